@@ -1,0 +1,52 @@
+# Set-up, build and test entry points for orvo. `make run` and `make test` are all a new
+# developer needs: they install missing Debian packages first.
+
+BUILD_DIR      := build
+ASAN_BUILD_DIR := build-asan
+JOBS           := $(shell nproc)
+DEB_PACKAGES   := cmake g++ make python3 libcurl4-openssl-dev libgtest-dev pkg-config
+
+# No recovery and leaks count as failures. Stack-use-after-return checking is off: its
+# fake frames make the interpreter's deep (bounded) recursion far more costly.
+ASAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
+            UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+.PHONY: all deps build run test asan clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for package in $(DEB_PACKAGES); do \
+	    status=$$(dpkg-query -W -f='$${Status}' "$$package" 2>/dev/null); \
+	    case "$$status" in *"install ok installed"*) ;; *) missing="$$missing $$package" ;; esac; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	    if [ "$$(id -u)" -eq 0 ]; then \
+	        echo "Installing missing packages:$$missing"; \
+	        export DEBIAN_FRONTEND=noninteractive; \
+	        apt-get update && apt-get install -y $$missing; \
+	    else \
+	        echo "Missing packages. Install them with:"; \
+	        echo "sudo apt-get install -y$$missing"; \
+	        exit 1; \
+	    fi; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	$(BUILD_DIR)/orvo examples/hello.oc
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$(JOBS)
+
+asan: deps
+	cmake -S . -B $(ASAN_BUILD_DIR) -DORVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
+	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j$(JOBS)
+
+clean:
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -1,0 +1,35 @@
+// ErrorManager: the ordered list of a run's errors; it only grows during a
+// run, so a non-zero count means every later step is a no-op.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "errorreporting/error.h"
+
+namespace OrvoInterpreter::ErrorReporting {
+
+class ErrorManager {
+public:
+    ErrorManager() = default;
+    ErrorManager(const ErrorManager&) = delete;
+    ErrorManager& operator=(const ErrorManager&) = delete;
+
+    void add(std::shared_ptr<Error> error);
+    // Records a bare text as kind ERROR without a location.
+    void add(const std::string& text);
+
+    // A copy: changing it does not change the manager.
+    std::vector<std::shared_ptr<Error>> get() const { return errors; }
+    // Read by every node on entry, hence inline.
+    long count() const { return static_cast<long>(errors.size()); }
+
+    void removeAll();
+    void set(std::vector<std::shared_ptr<Error>> newErrors);
+
+private:
+    std::vector<std::shared_ptr<Error>> errors;
+};
+
+} // namespace OrvoInterpreter::ErrorReporting

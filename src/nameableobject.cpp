@@ -1,0 +1,2 @@
+// Everything of NameableObject is inline: names are read on every node execution.
+#include "nameableobject.h"

@@ -1,0 +1,39 @@
+// Passable: the context of one run, shared by every node, value, scope and
+// function so that all of them record into the same error and trace lists.
+#pragma once
+
+#include <memory>
+
+namespace OrvoInterpreter {
+
+namespace ErrorReporting {
+class ErrorManager;
+class ErrorFactory;
+class StackTraceManager;
+} // namespace ErrorReporting
+
+class Passable {
+public:
+    Passable();
+    Passable(std::shared_ptr<ErrorReporting::ErrorManager> errorManager,
+             std::shared_ptr<ErrorReporting::ErrorFactory> errorFactory,
+             std::shared_ptr<ErrorReporting::StackTraceManager> stackTraceManager);
+
+    const std::shared_ptr<ErrorReporting::ErrorManager>& getErrorManager() const { return errorManager; }
+    const std::shared_ptr<ErrorReporting::ErrorFactory>& getErrorFactory() const { return errorFactory; }
+    const std::shared_ptr<ErrorReporting::StackTraceManager>& getStackTraceManager() const
+    {
+        return stackTraceManager;
+    }
+
+    void setErrorManager(std::shared_ptr<ErrorReporting::ErrorManager> newErrorManager);
+    void setErrorFactory(std::shared_ptr<ErrorReporting::ErrorFactory> newErrorFactory);
+    void setStackTraceManager(std::shared_ptr<ErrorReporting::StackTraceManager> newStackTraceManager);
+
+private:
+    std::shared_ptr<ErrorReporting::ErrorManager> errorManager;
+    std::shared_ptr<ErrorReporting::ErrorFactory> errorFactory;
+    std::shared_ptr<ErrorReporting::StackTraceManager> stackTraceManager;
+};
+
+} // namespace OrvoInterpreter

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Runs one script test case through orvo and compares what it did with the expected files.
+
+A case is tests/scripts/<area>/NAME.oc, or NAME.gen.py whose standard output is the script
+(for inputs too large to keep in the repository). Beside it:
+  NAME.out   exact expected standard output (required)
+  NAME.args  command-line words, "{}" standing for the script path; empty means no argument
+  NAME.in    standard input (otherwise empty)
+  NAME.code  expected exit status (otherwise 0)
+  NAME.err   exact expected standard error (otherwise not compared)
+and per folder:
+  env        KEY=VALUE lines added to the environment of every case in the folder
+  fixture.py setup() -> dict of extra environment, teardown(); called around each run
+Exit status 0 when the case passes, 1 when it fails.
+"""
+
+import argparse
+import difflib
+import importlib.util
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+# A run past this is a hang: the interpreter itself must never loop forever.
+RUN_TIMEOUT_SECONDS = 30
+# Large stress outputs must not flood the ctest log.
+MAX_REPORT_LINES = 200
+
+CASE_SUFFIXES = (".gen.py", ".oc")
+
+
+def case_name(case):
+    for suffix in CASE_SUFFIXES:
+        if case.name.endswith(suffix):
+            return case.name[: -len(suffix)]
+    raise SystemExit(f"not a script case (expected .oc or .gen.py): {case}")
+
+
+def read_env_file(folder):
+    extra = {}
+    path = folder / "env"
+    if not path.exists():
+        return extra
+    for line in path.read_text().splitlines():
+        line = line.strip()
+        if not line or line.startswith("#"):
+            continue
+        key, separator, value = line.partition("=")
+        if not separator:
+            raise SystemExit(f"{path}: expected KEY=VALUE, got {line!r}")
+        extra[key.strip()] = value
+    return extra
+
+
+def load_fixture(folder):
+    path = folder / "fixture.py"
+    if not path.exists():
+        return None
+    spec = importlib.util.spec_from_file_location("case_fixture", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def generate_script(case, workdir, env):
+    """Runs NAME.gen.py and stores its output as the script to run."""
+    result = subprocess.run([sys.executable, case.name], cwd=case.parent, env=env,
+                            stdin=subprocess.DEVNULL, capture_output=True,
+                            timeout=RUN_TIMEOUT_SECONDS)
+    if result.returncode != 0:
+        sys.stderr.write(result.stderr.decode("utf-8", "backslashreplace"))
+        raise SystemExit(f"generator {case} failed with status {result.returncode}")
+    script = Path(workdir) / (case_name(case) + ".oc")
+    script.write_bytes(result.stdout)
+    return str(script)
+
+
+def command_line(orvo, folder, name, script):
+    args_file = folder / (name + ".args")
+    if not args_file.exists():
+        return [orvo, script]
+    return [orvo] + [word.replace("{}", script) for word in args_file.read_text().split()]
+
+
+def run(command, folder, stdin_path, env):
+    """Returns (status, stdout, stderr); status None means the run timed out."""
+    stdin = open(stdin_path, "rb") if stdin_path.exists() else subprocess.DEVNULL
+    try:
+        # A session of its own, so a timeout also ends whatever the script started.
+        process = subprocess.Popen(command, cwd=folder, env=env, stdin=stdin,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   start_new_session=True)
+        try:
+            stdout, stderr = process.communicate(timeout=RUN_TIMEOUT_SECONDS)
+            return process.returncode, stdout, stderr
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            stdout, stderr = process.communicate()
+            return None, stdout, stderr
+    finally:
+        if stdin is not subprocess.DEVNULL:
+            stdin.close()
+
+
+def visible(line):
+    """Decodes one output line for a report, making control bytes and bad UTF-8 readable."""
+    text = line.decode("utf-8", "backslashreplace")
+    ending = "\n" if text.endswith("\n") else ""
+    body = text[: len(text) - len(ending)]
+    body = "".join(c if c == "\t" or (ord(c) >= 0x20 and ord(c) != 0x7F) else f"\\x{ord(c):02x}"
+                   for c in body)
+    return body + (ending or "\n\\ No newline at end of file\n")
+
+
+def print_limited(lines):
+    for count, line in enumerate(lines):
+        if count == MAX_REPORT_LINES:
+            print(f"... (report cut after {MAX_REPORT_LINES} lines)")
+            return
+        sys.stdout.write(line)
+
+
+def report_diff(what, expected, actual):
+    print(f"{what} differs (--- expected, +++ actual):")
+    diff = difflib.diff_bytes(difflib.unified_diff,
+                              expected.splitlines(keepends=True),
+                              actual.splitlines(keepends=True),
+                              b"expected", b"actual")
+    print_limited(visible(line) for line in diff)
+
+
+def describe_status(status):
+    if status is None:
+        return f"timed out after {RUN_TIMEOUT_SECONDS} s"
+    if status < 0:
+        try:
+            return f"killed by {signal.Signals(-status).name}"
+        except ValueError:
+            return f"killed by signal {-status}"
+    return f"exit status {status}"
+
+
+def check(case, orvo):
+    folder = case.parent
+    name = case_name(case)
+    expected_out = folder / (name + ".out")
+    if not expected_out.exists():
+        print(f"missing expected output {expected_out}")
+        return False
+    code_file = folder / (name + ".code")
+    expected_status = int(code_file.read_text().strip()) if code_file.exists() else 0
+    err_file = folder / (name + ".err")
+
+    env = dict(os.environ)
+    env.update(read_env_file(folder))
+    fixture = load_fixture(folder)
+    with tempfile.TemporaryDirectory(prefix="orvo-case-") as workdir:
+        if fixture:
+            env.update(fixture.setup() or {})
+        try:
+            script = generate_script(case, workdir, env) if case.name.endswith(".gen.py") else case.name
+            command = command_line(orvo, folder, name, script)
+            status, stdout, stderr = run(command, folder, folder / (name + ".in"), env)
+        finally:
+            if fixture:
+                fixture.teardown()
+
+    passed = True
+    if stdout != expected_out.read_bytes():
+        report_diff("standard output", expected_out.read_bytes(), stdout)
+        passed = False
+    if err_file.exists() and stderr != err_file.read_bytes():
+        report_diff("standard error", err_file.read_bytes(), stderr)
+        passed = False
+    if status != expected_status:
+        print(f"expected exit status {expected_status}, got {describe_status(status)}")
+        passed = False
+    if not passed:
+        print("command: " + " ".join(command))
+        if not err_file.exists() and stderr:
+            print("standard error:")
+            print_limited(visible(line) for line in stderr.splitlines(keepends=True))
+    return passed
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Run one orvo script test case.")
+    default_orvo = Path(__file__).resolve().parent.parent / "build" / "orvo"
+    parser.add_argument("--orvo", default=str(default_orvo), help="the interpreter to test")
+    parser.add_argument("case", help="path to NAME.oc or NAME.gen.py")
+    arguments = parser.parse_args()
+    case = Path(arguments.case).resolve()
+    orvo = str(Path(arguments.orvo).resolve())
+    return 0 if check(case, orvo) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
