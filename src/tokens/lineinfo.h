@@ -1,0 +1,27 @@
+// LineInfo: where in the source a token stands.
+#pragma once
+
+#include <string>
+
+namespace OrvoInterpreter::Tokens {
+
+class LineInfo {
+public:
+    LineInfo(std::string file, long long lineNumber, long long charNumber);
+
+    const std::string& getFile() const { return file; }
+    long long getLineNumber() const { return lineNumber; }
+    long long getCharNumber() const { return charNumber; }
+
+    void setFile(std::string newFile);
+    void setLineNumber(long long newLineNumber);
+    void setCharNumber(long long newCharNumber);
+
+private:
+    std::string file;
+    // Counted from 1 in script files and from 0 in a text-mode word.
+    long long lineNumber;
+    long long charNumber;
+};
+
+} // namespace OrvoInterpreter::Tokens

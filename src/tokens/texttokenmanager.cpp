@@ -1,0 +1,16 @@
+#include "tokens/texttokenmanager.h"
+
+namespace OrvoInterpreter::Tokens {
+
+TextTokenManager::TextTokenManager(const std::string& text) {
+    reserve(text.size());
+    long long lineNumber = 0;
+    for (const char character : text) {
+        if (character == '\n') {
+            ++lineNumber;
+        }
+        append(character, lineNumber);
+    }
+}
+
+} // namespace OrvoInterpreter::Tokens
