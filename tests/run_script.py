@@ -7,7 +7,8 @@ A case is tests/scripts/<area>/NAME.oc, or NAME.gen.py whose standard output is 
   NAME.args  command-line words, "{}" standing for the script path; empty means no argument
   NAME.in    standard input (otherwise empty)
   NAME.code  expected exit status (otherwise 0)
-  NAME.err   exact expected standard error (otherwise not compared)
+  NAME.err   exact expected standard error (otherwise not compared); "{orvo}" stands for
+             the interpreter's path, which the usage text names
 and per folder:
   env        KEY=VALUE lines added to the environment of every case in the folder
   fixture.py setup() -> dict of extra environment, teardown(); called around each run
@@ -172,9 +173,11 @@ def check(case, orvo):
     if stdout != expected_out.read_bytes():
         report_diff("standard output", expected_out.read_bytes(), stdout)
         passed = False
-    if err_file.exists() and stderr != err_file.read_bytes():
-        report_diff("standard error", err_file.read_bytes(), stderr)
-        passed = False
+    if err_file.exists():
+        expected_err = err_file.read_bytes().replace(b"{orvo}", orvo.encode())
+        if stderr != expected_err:
+            report_diff("standard error", expected_err, stderr)
+            passed = False
     if status != expected_status:
         print(f"expected exit status {expected_status}, got {describe_status(status)}")
         passed = False

@@ -1,0 +1,16 @@
+// Acos: the arc cosine of a number, in radians.
+#pragma once
+
+#include "functions/function.h"
+
+namespace OrvoInterpreter::Functions {
+
+class Acos final : public Function {
+public:
+    explicit Acos(std::shared_ptr<Passable> passable);
+
+    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                            const ScopePointer& localScope, const NodeList& argumentNodes) override;
+};
+
+} // namespace OrvoInterpreter::Functions

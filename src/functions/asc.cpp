@@ -1,0 +1,31 @@
+#include "functions/asc.h"
+
+#include <string>
+#include <utility>
+
+#include "functions/builtincall.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+Asc::Asc(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("asc");
+}
+
+// A text of any other length gives the empty result without an error, as the language does.
+Asc::VariablePointer Asc::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                  const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    if (!call.exactly(1)) {
+        return emptyResult;
+    }
+    const std::string text = call.value(0)->toString();
+    if (text.size() != 1) {
+        return emptyResult;
+    }
+    return call.number(static_cast<signed char>(text.front()));
+}
+
+} // namespace OrvoInterpreter::Functions

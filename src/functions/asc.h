@@ -1,0 +1,16 @@
+// Asc: "asc", the byte of a one-byte text as a signed 8-bit number.
+#pragma once
+
+#include "functions/function.h"
+
+namespace OrvoInterpreter::Functions {
+
+class Asc final : public Function {
+public:
+    explicit Asc(std::shared_ptr<Passable> passable);
+
+    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                            const ScopePointer& localScope, const NodeList& argumentNodes) override;
+};
+
+} // namespace OrvoInterpreter::Functions

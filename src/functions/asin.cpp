@@ -1,0 +1,22 @@
+// Asin: the arc sine of a number, in radians.
+#include "functions/asin.h"
+
+#include <cmath>
+
+#include "functions/mathsroutines.h"
+
+namespace OrvoInterpreter::Functions {
+
+Asin::Asin(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("asin");
+}
+
+Function::VariablePointer Asin::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                        const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    return MathsRoutines::unary(call, [](double x) { return std::asin(x); });
+}
+
+} // namespace OrvoInterpreter::Functions

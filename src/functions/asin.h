@@ -1,0 +1,16 @@
+// Asin: the arc sine of a number, in radians.
+#pragma once
+
+#include "functions/function.h"
+
+namespace OrvoInterpreter::Functions {
+
+class Asin final : public Function {
+public:
+    explicit Asin(std::shared_ptr<Passable> passable);
+
+    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                            const ScopePointer& localScope, const NodeList& argumentNodes) override;
+};
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,188 @@
+#include "functions/builtincall.h"
+
+#include <utility>
+
+#include "errorreporting/errorfactory.h"
+#include "errorreporting/errors.h"
+#include "errorreporting/errortypes.h"
+#include "nodes/node.h"
+#include "passable.h"
+#include "variables/doublevariable.h"
+#include "variables/hashtablevariable.h"
+#include "variables/stringvariable.h"
+
+namespace OrvoInterpreter::Functions {
+
+namespace {
+
+const BuiltinCall::VariablePointer noValue;
+const BuiltinCall::NodePointer noNode;
+
+} // namespace
+
+BuiltinCall::BuiltinCall(const Function& function, const TokenPointer& callToken, const ScopePointer& globalScope,
+                         const ScopePointer& localScope, const NodeList& argumentNodes)
+    : function(function), token(callToken), global(globalScope), local(localScope), argumentNodes(argumentNodes)
+{
+}
+
+bool BuiltinCall::expectExactly(long count) const
+{
+    if (static_cast<long>(argumentNodes.size()) == count) {
+        return true;
+    }
+    return countFails(count, true);
+}
+
+bool BuiltinCall::expectAtLeast(long least) const
+{
+    return expectAtLeast(least, least);
+}
+
+bool BuiltinCall::expectAtLeast(long least, long messageCount) const
+{
+    if (static_cast<long>(argumentNodes.size()) >= least) {
+        return true;
+    }
+    return countFails(messageCount, false);
+}
+
+bool BuiltinCall::expectBetween(long least, long most, long messageCount) const
+{
+    const auto count = static_cast<long>(argumentNodes.size());
+    if (count >= least && count <= most) {
+        return true;
+    }
+    return countFails(messageCount, false);
+}
+
+bool BuiltinCall::countFails(long messageCount, bool exactRule) const
+{
+    const ErrorReporting::ErrorFactory& errors = errorFactory();
+    fail(exactRule ? errors.requiresArguments(token, functionName(), "", messageCount)
+                   : errors.requiresAtLeastXArguments(token, functionName(), messageCount));
+    return false;
+}
+
+bool BuiltinCall::evaluate()
+{
+    return evaluate(argumentNodes.size());
+}
+
+bool BuiltinCall::evaluate(std::size_t used)
+{
+    if (used > argumentNodes.size()) {
+        used = argumentNodes.size();
+    }
+    for (std::size_t index = 0; index < used; ++index) {
+        if (!argumentNodes[index]) {
+            failInvalidArgument();
+            return false;
+        }
+    }
+    if (used > inlineCapacity) {
+        spilledValues.resize(used - inlineCapacity);
+    }
+    // Every node runs, also after one gave no value; the error is recorded once.
+    bool allPresent = true;
+    for (std::size_t index = 0; index < used; ++index) {
+        VariablePointer& target = slot(index);
+        target = argumentNodes[index]->execute(global, local);
+        allPresent = allPresent && target;
+    }
+    evaluatedCount = used;
+    if (!allPresent) {
+        failInvalidArgument();
+    }
+    return allPresent;
+}
+
+BuiltinCall::VariablePointer& BuiltinCall::slot(std::size_t index)
+{
+    return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
+}
+
+const BuiltinCall::VariablePointer& BuiltinCall::value(std::size_t index) const
+{
+    if (index >= evaluatedCount) {
+        return noValue;
+    }
+    return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
+}
+
+const BuiltinCall::NodePointer& BuiltinCall::node(std::size_t index) const
+{
+    return index < argumentNodes.size() ? argumentNodes[index] : noNode;
+}
+
+BuiltinCall::VariablePointer BuiltinCall::evaluateNode(std::size_t index) const
+{
+    const NodePointer& argument = node(index);
+    return argument ? argument->execute(global, local) : VariablePointer{};
+}
+
+BuiltinCall::VariablePointer BuiltinCall::singleExpression() const
+{
+    if (!expectExactly(1)) {
+        return {};
+    }
+    // With one node, a missing node and an empty value are the same failure.
+    VariablePointer value = evaluateNode(0);
+    if (!value) {
+        return fail(errorFactory().invalidExpression(ErrorTypes::RUNTIME_ERROR, token, functionName()));
+    }
+    return value;
+}
+
+BuiltinCall::VariablePointer BuiltinCall::fail(ErrorPointer error) const
+{
+    passable()->getErrorManager()->add(std::move(error));
+    return {};
+}
+
+BuiltinCall::VariablePointer BuiltinCall::failInvalidArgument() const
+{
+    return fail(errorFactory().invalidArgument(token, ErrorTypes::RUNTIME_ERROR, functionName()));
+}
+
+BuiltinCall::VariablePointer BuiltinCall::failInvalidArgument(const std::string& what) const
+{
+    return fail(errorFactory().invalidArgument(token, ErrorTypes::FUNCTION_ERROR, functionName(), what));
+}
+
+BuiltinCall::VariablePointer BuiltinCall::failOutOfRange(const std::string& what) const
+{
+    return fail(errorFactory().outOfRange(token, functionName(), what));
+}
+
+BuiltinCall::VariablePointer BuiltinCall::failOther(const std::string& what) const
+{
+    return fail(errorFactory().otherFunctionError(token, functionName(), what));
+}
+
+BuiltinCall::VariablePointer BuiltinCall::number(double number) const
+{
+    return std::make_shared<Variables::DoubleVariable>(passable(), number);
+}
+
+BuiltinCall::VariablePointer BuiltinCall::truth(bool truth) const
+{
+    return number(truth ? 1.0 : 0.0);
+}
+
+BuiltinCall::VariablePointer BuiltinCall::text(std::string text) const
+{
+    return std::make_shared<Variables::StringVariable>(passable(), std::move(text));
+}
+
+std::shared_ptr<Variables::HashTableVariable> BuiltinCall::table() const
+{
+    return std::make_shared<Variables::HashTableVariable>(passable());
+}
+
+const ErrorReporting::ErrorFactory& BuiltinCall::errorFactory() const
+{
+    return *passable()->getErrorFactory();
+}
+
+} // namespace OrvoInterpreter::Functions

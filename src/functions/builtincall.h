@@ -1,0 +1,153 @@
+// BuiltinCall: the calling protocol every built-in function follows, kept in
+// one place so that each built-in holds only its own work.
+//
+// One BuiltinCall lives for one call of a built-in. It checks the count rule
+// with its exact message, tests the argument nodes it uses for emptiness,
+// evaluates all of them first to last in the caller's scopes, tests the
+// values, and records exactly one error for the first failing step; it also
+// makes the result values and runs work under the three-clause handler for
+// standard exceptions.
+//
+//     VariablePointer Abs::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+//                                  const ScopePointer& localScope, const NodeList& argumentNodes)
+//     {
+//         BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+//         if (!call.exactly(1)) {
+//             return emptyResult;
+//         }
+//         return call.number(std::fabs(call.value(0)->toDouble()));
+//     }
+//
+// A built-in whose standard operations can throw wraps its work and result:
+//
+//         return call.guarded([&] { return call.number(std::stod(call.value(0)->toString())); });
+//
+// Built-ins that depart from the protocol combine the pieces: expectAtLeast
+// or expectBetween for other count rules, evaluate(used) for the first nodes
+// only, node/evaluateNode to pass over missing nodes or empty values, and
+// failInvalidArgument or fail for their own records.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "functions/function.h"
+
+namespace OrvoInterpreter::ErrorReporting {
+class Error;
+class ErrorFactory;
+} // namespace OrvoInterpreter::ErrorReporting
+
+namespace OrvoInterpreter::Variables {
+class HashTableVariable;
+}
+
+namespace OrvoInterpreter::Functions {
+
+class BuiltinCall {
+public:
+    using VariablePointer = Function::VariablePointer;
+    using ScopePointer = Function::ScopePointer;
+    using TokenPointer = Function::TokenPointer;
+    using NodeList = Function::NodeList;
+    using NodePointer = std::shared_ptr<Nodes::Node>;
+    using ErrorPointer = std::shared_ptr<ErrorReporting::Error>;
+
+    // Every reference must outlive the call object; built-ins make it on their stack.
+    BuiltinCall(const Function& function, const TokenPointer& callToken, const ScopePointer& globalScope,
+                const ScopePointer& localScope, const NodeList& argumentNodes);
+    BuiltinCall(const BuiltinCall&) = delete;
+    BuiltinCall& operator=(const BuiltinCall&) = delete;
+
+    // Count rules, tested before anything is evaluated. On failure they record
+    // "'<own name>' function requires <n> argument" (FUNCTION_ERROR) and give false.
+    bool expectExactly(long count) const;
+    // The message states least.
+    bool expectAtLeast(long least) const;
+    // The message states messageCount, the constant the function's rule names.
+    bool expectAtLeast(long least, long messageCount) const;
+    bool expectBetween(long least, long most, long messageCount) const;
+
+    // Tests every argument node for emptiness, then evaluates all of them in
+    // order (also after one gave no value), then tests the values; records
+    // "Invalid argument in '<own name>'" once and gives false on any failure.
+    bool evaluate();
+    // The same for the first `used` argument nodes only.
+    bool evaluate(std::size_t used);
+
+    // The common case: an exact count rule, then every argument evaluated.
+    bool exactly(long count) { return expectExactly(count) && evaluate(); }
+    // The departure of ref and unref: exactly one argument, whose missing node
+    // or empty value records "Invalid expression in '<own name>'" (RUNTIME_ERROR)
+    // instead of the invalid-argument error. The value, or empty after a failure.
+    VariablePointer singleExpression() const;
+
+    std::size_t argumentCount() const { return argumentNodes.size(); }
+    // The evaluated value at a position (after evaluate), empty beyond the evaluated ones.
+    const VariablePointer& value(std::size_t index) const;
+    // The unevaluated node at a position, empty beyond the last one.
+    const NodePointer& node(std::size_t index) const;
+    // Evaluates one node in the caller's scopes; a missing node gives the empty pointer.
+    VariablePointer evaluateNode(std::size_t index) const;
+
+    // Records the error at no cost to the caller's flow and gives the empty result.
+    VariablePointer fail(ErrorPointer error) const;
+    // "Invalid argument in '<own name>'", RUNTIME_ERROR.
+    VariablePointer failInvalidArgument() const;
+    // The three records of the exception handler, for built-ins that catch on their own.
+    VariablePointer failInvalidArgument(const std::string& what) const;
+    VariablePointer failOutOfRange(const std::string& what) const;
+    VariablePointer failOther(const std::string& what) const;
+
+    // Results: a new number, 1 or 0, a new text with an empty name, a new empty table.
+    VariablePointer number(double number) const;
+    VariablePointer truth(bool truth) const;
+    VariablePointer text(std::string text) const;
+    std::shared_ptr<Variables::HashTableVariable> table() const;
+
+    // Runs work (returning a VariablePointer) under the handler of three
+    // clauses, tried in this order; each records one FUNCTION_ERROR with the
+    // exception's own text and gives the empty result.
+    template <typename Work>
+    VariablePointer guarded(Work&& work) const
+    {
+        try {
+            return work();
+        } catch (const std::invalid_argument& exception) {
+            return failInvalidArgument(std::string(exception.what()));
+        } catch (const std::out_of_range& exception) {
+            return failOutOfRange(exception.what());
+        } catch (const std::exception& exception) {
+            return failOther(exception.what());
+        }
+    }
+
+    const std::string& functionName() const { return function.getName(); }
+    const std::shared_ptr<Passable>& passable() const { return function.getPassable(); }
+    const TokenPointer& callToken() const { return token; }
+    const ScopePointer& globalScope() const { return global; }
+    const ScopePointer& localScope() const { return local; }
+    const ErrorReporting::ErrorFactory& errorFactory() const;
+
+private:
+    // Most built-ins take at most this many arguments; more spill into a vector.
+    static constexpr std::size_t inlineCapacity = 4;
+
+    bool countFails(long messageCount, bool exactRule) const;
+    VariablePointer& slot(std::size_t index);
+
+    const Function& function;
+    const TokenPointer& token;
+    const ScopePointer& global;
+    const ScopePointer& local;
+    const NodeList& argumentNodes;
+    std::size_t evaluatedCount = 0;
+    std::array<VariablePointer, inlineCapacity> inlineValues;
+    std::vector<VariablePointer> spilledValues;
+};
+
+} // namespace OrvoInterpreter::Functions

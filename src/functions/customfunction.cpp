@@ -1,0 +1,145 @@
+#include "functions/customfunction.h"
+
+#include <pthread.h>
+
+#include <utility>
+
+#include "errorreporting/errorfactory.h"
+#include "errorreporting/errors.h"
+#include "errorreporting/stacktrace.h"
+#include "errorreporting/stacktracemanager.h"
+#include "nodes/node.h"
+#include "passable.h"
+#include "tokens/token.h"
+#include "variables/scope.h"
+#include "variables/variable.h"
+#include "variables/variables.h"
+
+namespace OrvoInterpreter::Functions {
+
+namespace {
+
+// The user-defined calls active on this thread. The interpreter runs one
+// script at a time per thread, and the guard below undoes every increment,
+// so the count is back to 0 after each run.
+thread_local long activeCalls = 0;
+
+// Counts one active call for as long as it runs, whichever way it returns.
+class CallDepthGuard {
+public:
+    CallDepthGuard() { ++activeCalls; }
+    CallDepthGuard(const CallDepthGuard&) = delete;
+    CallDepthGuard& operator=(const CallDepthGuard&) = delete;
+    ~CallDepthGuard() { --activeCalls; }
+};
+
+// The lowest stack address a call may start at on this thread. The quarter of
+// the stack below it stays free for what one call level can use without
+// entering another call: expressions nested as deep as the parser allows,
+// and the built-ins they run. Null when the stack cannot be measured.
+const char* lowestCallAddress()
+{
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) {
+        return nullptr;
+    }
+    void* stackLow = nullptr;
+    std::size_t stackSize = 0;
+    const bool measured = pthread_attr_getstack(&attributes, &stackLow, &stackSize) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!measured || !stackLow) {
+        return nullptr;
+    }
+    return static_cast<const char*>(stackLow) + stackSize / 4;
+}
+
+bool stackIsNearlyFull()
+{
+    thread_local const char* const lowest = lowestCallAddress();
+    const char marker = 0;
+    return lowest && &marker < lowest;
+}
+
+} // namespace
+
+CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
+                               std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body)
+    : Function(std::move(passable)), parameterNames(std::move(parameterNames)), body(std::move(body)),
+      declaringToken(std::move(token))
+{
+    setName(std::move(name));
+}
+
+Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                                  const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    const ErrorReporting::ErrorFactory& errors = *passable->getErrorFactory();
+    if (argumentNodes.size() != parameterNames.size()) {
+        passable->getErrorManager()->add(errors.unmatchedSpecifiedNumberOfArguments(callToken, ""));
+        return emptyResult;
+    }
+    // Endless recursion must end with an error line, not by exhausting the
+    // stack: the caller's calls then push their trace entries as usual.
+    if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
+        passable->getErrorManager()->add(errors.maximumCallDepthExceeded(callToken, getName()));
+        return emptyResult;
+    }
+    const CallDepthGuard depth;
+
+    const auto callScope = std::make_shared<Variables::Scope>(getName(), passable, false);
+    bindArguments(callToken, globalScope, localScope, argumentNodes, callScope);
+    if (passable->getErrorManager()->count() > 0) {
+        return failWithTrace(callToken, localScope);
+    }
+    if (!body) {
+        return emptyResult;
+    }
+    body->execute(globalScope, callScope);
+    if (passable->getErrorManager()->count() > 0) {
+        failWithTrace(callToken, localScope);
+    }
+    return callScope->getReturnValue();
+}
+
+void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                   const ScopePointer& localScope, const NodeList& argumentNodes,
+                                   const ScopePointer& callScope) const
+{
+    Variables::VariableManager& variables = *callScope->getVariableManager();
+    for (std::size_t position = 0; position < parameterNames.size(); ++position) {
+        // Arguments see the caller's scopes, never a parameter bound before them.
+        const VariablePointer value =
+            argumentNodes[position] ? argumentNodes[position]->execute(globalScope, localScope) : VariablePointer{};
+        if (!value) {
+            continue;
+        }
+        // A reference is shared as it is, so the function works on its target.
+        variables.fastAddVariable(parameterNames[position], value->isRef() ? value : value->clone(callToken));
+    }
+}
+
+Function::VariablePointer CustomFunction::failWithTrace(const TokenPointer& callToken,
+                                                        const ScopePointer& localScope) const
+{
+    passable->getStackTraceManager()->push(std::make_shared<ErrorReporting::StackTrace>(
+        localScope->getFunctionName(), callToken ? callToken->getLineInfo() : nullptr));
+    return emptyResult;
+}
+
+std::string CustomFunction::toString(const NodeList&)
+{
+    std::string text = "function " + getName() + "(";
+    for (std::size_t position = 0; position < parameterNames.size(); ++position) {
+        if (position > 0) {
+            text += ",";
+        }
+        text += parameterNames[position];
+    }
+    text += "){";
+    if (body) {
+        text += body->toString();
+    }
+    return text + "}";
+}
+
+} // namespace OrvoInterpreter::Functions

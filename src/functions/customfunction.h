@@ -1,0 +1,44 @@
+// CustomFunction: a function defined by the script; each call runs the body
+// in a scope of its own with the parameters bound to copies of the arguments.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "functions/function.h"
+
+namespace OrvoInterpreter::Functions {
+
+class CustomFunction final : public Function {
+public:
+    // Active user-defined calls allowed at once. The interpreter runs on a
+    // 1 GiB stack; a simple call costs a few KiB of it (several times more in
+    // the sanitizer build), so this many fit with room to spare while deep
+    // enough for any sensible recursion. A separate check on the remaining
+    // stack catches calls whose bodies nest unusually deep.
+    static constexpr long maximumCallDepth = 20000;
+
+    CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
+                   std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body);
+
+    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                            const ScopePointer& localScope, const NodeList& argumentNodes) override;
+    // "function NAME(a,b){body}".
+    std::string toString(const NodeList& argumentNodes) override;
+
+    const std::vector<std::string>& getParameterNames() const { return parameterNames; }
+    const std::shared_ptr<Nodes::Node>& getBody() const { return body; }
+
+private:
+    void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope, const ScopePointer& localScope,
+                       const NodeList& argumentNodes, const ScopePointer& callScope) const;
+    VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
+
+    std::vector<std::string> parameterNames;
+    std::shared_ptr<Nodes::Node> body;
+    // The token after the definition; kept for completeness, never read.
+    TokenPointer declaringToken;
+};
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,22 @@
+// Exp: e raised to the power of a number.
+#include "functions/exp.h"
+
+#include <cmath>
+
+#include "functions/mathsroutines.h"
+
+namespace OrvoInterpreter::Functions {
+
+Exp::Exp(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("exp");
+}
+
+Function::VariablePointer Exp::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                       const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    return MathsRoutines::unary(call, [](double x) { return std::exp(x); });
+}
+
+} // namespace OrvoInterpreter::Functions

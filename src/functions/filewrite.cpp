@@ -1,0 +1,34 @@
+#include "functions/filewrite.h"
+
+#include "functions/builtincall.h"
+#include "io/io.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+FileWrite::FileWrite(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("fileWrite");
+}
+
+// Every failure after the count check answers 0 rather than the empty
+// result, so a script can test the outcome directly.
+FileWrite::VariablePointer FileWrite::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                              const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    if (!call.expectExactly(2)) {
+        return emptyResult;
+    }
+    if (!call.evaluate()) {
+        return call.number(0);
+    }
+    // A write that does not reach the file (missing directory, full disk) is a failure too.
+    if (!IO::IO::write(call.value(0)->toString(), call.value(1)->toString())) {
+        call.failInvalidArgument();
+        return call.number(0);
+    }
+    return call.number(1);
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,22 @@
+// Floor: the largest integral value not above a number.
+#include "functions/floor.h"
+
+#include <cmath>
+
+#include "functions/mathsroutines.h"
+
+namespace OrvoInterpreter::Functions {
+
+Floor::Floor(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("floor");
+}
+
+Function::VariablePointer Floor::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                         const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    return MathsRoutines::unary(call, [](double x) { return std::floor(x); });
+}
+
+} // namespace OrvoInterpreter::Functions

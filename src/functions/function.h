@@ -1,0 +1,58 @@
+// Function: the abstract callable behind every name a script can call; it
+// receives its argument nodes unevaluated and evaluates them itself.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nameableobject.h"
+
+namespace OrvoInterpreter {
+class Passable;
+}
+
+namespace OrvoInterpreter::Tokens {
+class Token;
+}
+
+namespace OrvoInterpreter::Variables {
+class Variable;
+class Scope;
+} // namespace OrvoInterpreter::Variables
+
+namespace OrvoInterpreter::Nodes {
+class Node;
+}
+
+namespace OrvoInterpreter::Functions {
+
+class Function : public NameableObject {
+public:
+    using VariablePointer = std::shared_ptr<Variables::Variable>;
+    using ScopePointer = std::shared_ptr<Variables::Scope>;
+    using TokenPointer = std::shared_ptr<Tokens::Token>;
+    using NodeList = std::vector<std::shared_ptr<Nodes::Node>>;
+
+    // Empty own name; a built-in sets its own, a user-defined function its declared one.
+    explicit Function(std::shared_ptr<Passable> passable);
+    Function(const Function&) = delete;
+    Function& operator=(const Function&) = delete;
+
+    // One call. Arguments are evaluated in the caller's scopes; failures are
+    // recorded at callToken and give the empty pointer; nothing is thrown.
+    virtual VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                    const ScopePointer& localScope, const NodeList& argumentNodes) = 0;
+    // Own name, "(", the non-empty argument texts each followed by "," unless last, ")".
+    virtual std::string toString(const NodeList& argumentNodes);
+    virtual ~Function() = default;
+
+    const std::shared_ptr<Passable>& getPassable() const { return passable; }
+
+protected:
+    std::shared_ptr<Passable> passable;
+    // Never assigned: what a function returns when it has no value to give.
+    VariablePointer emptyResult;
+};
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,28 @@
+#include "functions/instr.h"
+
+#include <string>
+#include <utility>
+
+#include "functions/builtincall.h"
+#include "functions/textposition.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+InStr::InStr(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("inStr");
+}
+
+InStr::VariablePointer InStr::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                      const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    if (!call.exactly(2)) {
+        return emptyResult;
+    }
+    const std::string text = call.value(0)->toString();
+    return call.number(TextPosition::toNumber(text.find(call.value(1)->toString())));
+}
+
+} // namespace OrvoInterpreter::Functions

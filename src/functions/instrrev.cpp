@@ -1,0 +1,29 @@
+#include "functions/instrrev.h"
+
+#include <string>
+#include <utility>
+
+#include "functions/builtincall.h"
+#include "functions/textposition.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+InStrRev::InStrRev(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("inStrRev");
+}
+
+// The second text is a set of bytes, not a substring: "lo" in "hello" finds the 'o'.
+InStrRev::VariablePointer InStrRev::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                            const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    if (!call.exactly(2)) {
+        return emptyResult;
+    }
+    const std::string text = call.value(0)->toString();
+    return call.number(TextPosition::toNumber(text.find_last_of(call.value(1)->toString())));
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,29 @@
+#include "functions/left.h"
+
+#include <string>
+#include <utility>
+
+#include "functions/builtincall.h"
+#include "functions/textposition.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+Left::Left(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("left");
+}
+
+// A negative count widens past every length and so takes the whole text.
+Left::VariablePointer Left::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                    const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    if (!call.exactly(2)) {
+        return emptyResult;
+    }
+    const std::string text = call.value(0)->toString();
+    return call.guarded([&] { return call.text(text.substr(0, TextPosition::fromValue(*call.value(1)))); });
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,63 @@
+// MathsRoutines: the shared shape of the maths built-ins.
+#include "functions/mathsroutines.h"
+
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+using VariablePointer = BuiltinCall::VariablePointer;
+
+VariablePointer MathsRoutines::unary(BuiltinCall& call, UnaryRoutine routine)
+{
+    if (!call.exactly(1)) {
+        return {};
+    }
+    // The evaluation above stays outside the handler: only conversion, routine and result are guarded.
+    return call.guarded([&] { return call.number(routine(call.value(0)->toDouble())); });
+}
+
+VariablePointer MathsRoutines::binary(BuiltinCall& call, BinaryRoutine routine)
+{
+    if (!call.exactly(2)) {
+        return {};
+    }
+    return call.guarded([&] {
+        // Converted first to second, so a table in first place records its error first.
+        const double first = call.value(0)->toDouble();
+        const double second = call.value(1)->toDouble();
+        return call.number(routine(first, second));
+    });
+}
+
+VariablePointer MathsRoutines::extreme(BuiltinCall& call, double start, Replaces replaces)
+{
+    if (!call.expectAtLeast(2)) {
+        return {};
+    }
+    double extremeValue = start;
+    for (std::size_t index = 0; index < call.argumentCount(); ++index) {
+        if (!call.node(index)) {
+            continue;
+        }
+        // Evaluated one at a time: an argument without a value ends the call
+        // before the later ones run.
+        const VariablePointer value = call.evaluateNode(index);
+        if (!value) {
+            return call.failInvalidArgument();
+        }
+        // The handler covers this conversion only; a caught exception skips the argument.
+        bool converted = false;
+        double candidate = 0.0;
+        call.guarded([&] {
+            candidate = value->toDouble();
+            converted = true;
+            return VariablePointer{};
+        });
+        if (converted && replaces(candidate, extremeValue)) {
+            extremeValue = candidate;
+        }
+    }
+    return call.number(extremeValue);
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,27 @@
+// MathsRoutines: the shared shape of the maths built-ins, which differ only in
+// the routine of the maths library they apply, so each class names its routine.
+#pragma once
+
+#include "functions/builtincall.h"
+
+namespace OrvoInterpreter::Functions {
+
+class MathsRoutines {
+public:
+    using UnaryRoutine = double (*)(double);
+    using BinaryRoutine = double (*)(double, double);
+    // Whether a candidate replaces the running extreme.
+    using Replaces = bool (*)(double candidate, double extreme);
+
+    MathsRoutines() = delete;
+
+    // Exactly one argument; the routine of its number, under the exception handler.
+    static BuiltinCall::VariablePointer unary(BuiltinCall& call, UnaryRoutine routine);
+    // Exactly two arguments, both evaluated before either is converted.
+    static BuiltinCall::VariablePointer binary(BuiltinCall& call, BinaryRoutine routine);
+    // Two or more arguments: missing nodes are passed over, the first argument
+    // without a value ends the call, and a NaN never replaces the extreme.
+    static BuiltinCall::VariablePointer extreme(BuiltinCall& call, double start, Replaces replaces);
+};
+
+} // namespace OrvoInterpreter::Functions

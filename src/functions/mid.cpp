@@ -1,0 +1,35 @@
+#include "functions/mid.h"
+
+#include <string>
+#include <utility>
+
+#include "functions/builtincall.h"
+#include "functions/textposition.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+Mid::Mid(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("mid");
+}
+
+// A position outside the text records the out-of-range error and still answers with
+// the whole text: the one built-in of its family that gives a value after its own error.
+Mid::VariablePointer Mid::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                  const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    if (!call.exactly(3)) {
+        return emptyResult;
+    }
+    std::string text = call.value(0)->toString();
+    VariablePointer cut = call.guarded([&] {
+        const std::string::size_type position = TextPosition::fromValue(*call.value(1));
+        const std::string::size_type count = TextPosition::fromValue(*call.value(2));
+        return call.text(text.substr(position, count));
+    });
+    return cut ? cut : call.text(std::move(text));
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,16 @@
+// Min: the smallest of two or more numbers.
+#pragma once
+
+#include "functions/function.h"
+
+namespace OrvoInterpreter::Functions {
+
+class Min final : public Function {
+public:
+    explicit Min(std::shared_ptr<Passable> passable);
+
+    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                            const ScopePointer& localScope, const NodeList& argumentNodes) override;
+};
+
+} // namespace OrvoInterpreter::Functions

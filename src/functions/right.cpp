@@ -1,0 +1,33 @@
+#include "functions/right.h"
+
+#include <string>
+#include <utility>
+
+#include "functions/builtincall.h"
+#include "functions/textposition.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+Right::Right(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("right");
+}
+
+// The start is computed unsigned on purpose: a count that is negative or above the
+// length puts it past the end, and the cut's out-of-range exception reports that.
+Right::VariablePointer Right::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                      const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    if (!call.exactly(2)) {
+        return emptyResult;
+    }
+    const std::string text = call.value(0)->toString();
+    return call.guarded([&] {
+        const std::string::size_type count = TextPosition::fromValue(*call.value(1));
+        return call.text(text.substr(text.size() - count, count));
+    });
+}
+
+} // namespace OrvoInterpreter::Functions

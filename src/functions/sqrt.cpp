@@ -1,0 +1,22 @@
+// Sqrt: the square root of a number.
+#include "functions/sqrt.h"
+
+#include <cmath>
+
+#include "functions/mathsroutines.h"
+
+namespace OrvoInterpreter::Functions {
+
+Sqrt::Sqrt(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("sqrt");
+}
+
+Function::VariablePointer Sqrt::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                        const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    return MathsRoutines::unary(call, [](double x) { return std::sqrt(x); });
+}
+
+} // namespace OrvoInterpreter::Functions

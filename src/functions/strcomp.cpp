@@ -1,0 +1,28 @@
+#include "functions/strcomp.h"
+
+#include <string>
+#include <utility>
+
+#include "functions/builtincall.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+StrComp::StrComp(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("strCmp");
+}
+
+// The comparison's own result, not reduced to -1, 0 or 1; numbers compare as their texts.
+StrComp::VariablePointer StrComp::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                          const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    if (!call.exactly(2)) {
+        return emptyResult;
+    }
+    const std::string left = call.value(0)->toString();
+    return call.number(left.compare(call.value(1)->toString()));
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,26 @@
+#include "functions/textposition.h"
+
+#include <cmath>
+
+#include "helpers/numberconversion.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+std::int32_t TextPosition::integer(Variables::Variable& value)
+{
+    return Helpers::NumberConversion::toInt32(std::round(value.toDouble()));
+}
+
+std::string::size_type TextPosition::fromValue(Variables::Variable& value)
+{
+    // Sign extension first, then the unsigned reinterpretation that the cuts rely on.
+    return static_cast<std::string::size_type>(static_cast<std::int64_t>(integer(value)));
+}
+
+double TextPosition::toNumber(std::string::size_type position)
+{
+    return position == std::string::npos ? -1.0 : static_cast<double>(position);
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,54 @@
+#include "functions/texttransforms.h"
+
+#include <cctype>
+#include <utility>
+
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+namespace {
+
+constexpr const char* blanks = " \t";
+
+} // namespace
+
+BuiltinCall::VariablePointer TextTransforms::apply(BuiltinCall& call, Transform transform)
+{
+    if (!call.exactly(1)) {
+        return {};
+    }
+    std::string text = call.value(0)->toString();
+    transform(text);
+    return call.text(std::move(text));
+}
+
+void TextTransforms::unchanged(std::string&) {}
+
+void TextTransforms::trimStart(std::string& text)
+{
+    text.erase(0, text.find_first_not_of(blanks));
+}
+
+void TextTransforms::trimEnd(std::string& text)
+{
+    // npos + 1 wraps to 0, so a text of blanks and tabs only becomes empty.
+    text.erase(text.find_last_not_of(blanks) + 1);
+}
+
+// Bytes go to the C library as unsigned char: a negative char other than EOF is undefined there.
+void TextTransforms::toLower(std::string& text)
+{
+    for (char& byte : text) {
+        byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
+    }
+}
+
+void TextTransforms::toUpper(std::string& text)
+{
+    for (char& byte : text) {
+        byte = static_cast<char>(std::toupper(static_cast<unsigned char>(byte)));
+    }
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,26 @@
+#include "functions/trim.h"
+
+#include <string>
+#include <utility>
+
+#include "functions/builtincall.h"
+#include "functions/texttransforms.h"
+
+namespace OrvoInterpreter::Functions {
+
+Trim::Trim(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("trim");
+}
+
+Trim::VariablePointer Trim::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                    const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    return TextTransforms::apply(call, [](std::string& text) {
+        TextTransforms::trimStart(text);
+        TextTransforms::trimEnd(text);
+    });
+}
+
+} // namespace OrvoInterpreter::Functions

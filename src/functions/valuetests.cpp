@@ -1,0 +1,33 @@
+// ValueTests: the shared shape of the yes-or-no built-ins about a value.
+#include "functions/valuetests.h"
+
+#include "helpers/typedetector.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Functions {
+
+BuiltinCall::VariablePointer ValueTests::answer(BuiltinCall& call, Test test)
+{
+    if (!call.exactly(1)) {
+        return {};
+    }
+    return call.truth(test(*call.value(0)));
+}
+
+bool ValueTests::printsAsInteger(Variables::Variable& value)
+{
+    return Helpers::TypeDetector::isInteger(value.toString());
+}
+
+bool ValueTests::printsAsNumber(Variables::Variable& value)
+{
+    return Helpers::TypeDetector::isNumeric(value.toString());
+}
+
+bool ValueTests::convertsToNumber(Variables::Variable& value)
+{
+    // The text is only produced when the value is no number.
+    return value.isNumber() || printsAsNumber(value);
+}
+
+} // namespace OrvoInterpreter::Functions

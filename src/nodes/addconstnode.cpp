@@ -1,0 +1,57 @@
+#include "nodes/addconstnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "errorreporting/errorfactory.h"
+#include "variables/constantvariable.h"
+#include "variables/variables.h"
+
+namespace OrvoInterpreter::Nodes {
+
+AddConstNode::AddConstNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName,
+                           NodePointer value)
+    : Node("AddConstNode", std::move(passable), std::move(token)), variableName(std::move(variableName)),
+      value(std::move(value))
+{
+}
+
+Node::VariablePointer AddConstNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    Variables::VariableManager& variables = *localScope->getVariableManager();
+    // The local name is tested before the value is evaluated, the global one after.
+    if (variables.exists(variableName)) {
+        return fail(errorFactory().constantDeclared(token, variableName));
+    }
+    const VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    if (!newValue) {
+        return failInvalidExpression();
+    }
+    if (globalScope->getVariableManager()->exists(variableName)) {
+        return fail(errorFactory().constantDeclared(token, variableName));
+    }
+    VariablePointer copy = newValue->clone(token);
+    // A constant must wrap a value; a copy that failed is refused like a taken name.
+    if (!copy || !variables.addVariable(variableName,
+                                        std::make_shared<Variables::ConstantVariable>(passable, std::move(copy)))) {
+        return fail(errorFactory().constantDeclared(token, variableName));
+    }
+    return emptyResult;
+}
+
+std::string AddConstNode::toString() const
+{
+    if (!value) {
+        return {};
+    }
+    return "const " + variableName + "=" + value->toString();
+}
+
+} // namespace OrvoInterpreter::Nodes

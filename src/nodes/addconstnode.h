@@ -1,0 +1,27 @@
+// AddConstNode: the const declaration; it refuses a name taken in either scope and stores a constant around a copy.
+#pragma once
+
+#include <string>
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class AddConstNode final : public Node {
+public:
+    AddConstNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName, NodePointer value);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return ADD_CONST_NODE; }
+
+    const std::string& getVariableName() const { return variableName; }
+    const NodePointer& getValue() const { return value; }
+
+private:
+    std::string variableName;
+    NodePointer value;
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,51 @@
+#include "nodes/addvarnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "errorreporting/errorfactory.h"
+#include "variables/variables.h"
+
+namespace OrvoInterpreter::Nodes {
+
+AddVarNode::AddVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName,
+                       NodePointer value)
+    : Node("AddVarNode", std::move(passable), std::move(token)), variableName(std::move(variableName)),
+      value(std::move(value))
+{
+}
+
+Node::VariablePointer AddVarNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    const VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    Variables::VariableManager& variables = *localScope->getVariableManager();
+    // A let of a name the local scope holds replaces it, a constant too, without a word.
+    if (variables.get(variableName)) {
+        variables.setVariable(variableName, newValue ? newValue->clone(token) : VariablePointer{});
+        return emptyResult;
+    }
+    if (!newValue) {
+        return failInvalidExpression();
+    }
+    if (!variables.addVariable(variableName, newValue->clone(token))) {
+        return fail(errorFactory().variableNotDeclared(token, variableName));
+    }
+    return emptyResult;
+}
+
+std::string AddVarNode::toString() const
+{
+    if (!value) {
+        return {};
+    }
+    return "let " + variableName + "=" + value->toString();
+}
+
+} // namespace OrvoInterpreter::Nodes

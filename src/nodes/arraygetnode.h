@@ -1,0 +1,34 @@
+// ArrayGetNode: reads one element, base[index]. It runs no entry check, so it
+// works even after an error has been recorded. Chains a[1][2]... nest to the
+// left without a bound, so they are walked in loops like the operator chains.
+#pragma once
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class ArrayGetNode final : public Node {
+public:
+    ArrayGetNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer base, NodePointer index);
+    ~ArrayGetNode() override;
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return ARRAY_GET_NODE; }
+
+    const NodePointer& getBase() const { return base; }
+    const NodePointer& getIndex() const { return index; }
+
+private:
+    // The base, when it is an element read with both children: the next link of the chain.
+    ArrayGetNode* chainChild() const;
+    // The index and the read once the base value is known.
+    VariablePointer finish(const VariablePointer& baseValue, const ScopePointer& globalScope,
+                           const ScopePointer& localScope);
+
+    NodePointer base;
+    NodePointer index;
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,102 @@
+#include "nodes/arraysetnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "errorreporting/errorfactory.h"
+#include "variables/hashtablevariable.h"
+
+namespace OrvoInterpreter::Nodes {
+
+ArraySetNode::ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer base,
+                           std::vector<NodePointer> indexes, NodePointer value)
+    : Node("ArraySetNode", std::move(passable), std::move(token)), base(std::move(base)),
+      indexes(std::move(indexes)), value(std::move(value))
+{
+}
+
+Node::VariablePointer ArraySetNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (!base) {
+        return fail(errorFactory().variableNotDeclared(token, ""));
+    }
+    VariablePointer current = base->execute(globalScope, localScope);
+    if (!current) {
+        // Names the base node's class, so an undeclared variable reads "... in 'GetVarNode'".
+        return fail(errorFactory().invalidExpression(ErrorTypes::RUNTIME_ERROR, token, base->getName()));
+    }
+    // False for constants and references too: they can be read by index but not assigned.
+    if (!current->isArray()) {
+        return fail(errorFactory().isNotAnArray(token, current->getName()));
+    }
+    if (indexes.empty()) {
+        return fail(errorFactory().requiresAtLeastXArguments(token, current->getName(), 1));
+    }
+    for (std::size_t position = 0; position + 1 < indexes.size(); ++position) {
+        current = descend(current, indexes[position], globalScope, localScope);
+        if (!current) {
+            return emptyResult;
+        }
+    }
+    store(current, globalScope, localScope);
+    return emptyResult;
+}
+
+Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, const NodePointer& indexNode,
+                                            const ScopePointer& globalScope, const ScopePointer& localScope) const
+{
+    if (!indexNode) {
+        return emptyResult;
+    }
+    const VariablePointer indexValue = indexNode->execute(globalScope, localScope);
+    if (!indexValue) {
+        return emptyResult;
+    }
+    const std::string key = indexValue->toString();
+    if (!current->get(key, token)) {
+        // The inner table carries the name of the table that holds it.
+        current->set(key, std::make_shared<Variables::HashTableVariable>(passable, current->getName()), token);
+    }
+    return current->get(key, token);
+}
+
+void ArraySetNode::store(const VariablePointer& current, const ScopePointer& globalScope,
+                         const ScopePointer& localScope) const
+{
+    const NodePointer& lastIndex = indexes.back();
+    if (!lastIndex) {
+        return;
+    }
+    const VariablePointer indexValue = lastIndex->execute(globalScope, localScope);
+    if (!indexValue) {
+        return;
+    }
+    // The value is evaluated after every index, so inner tables made on the way stay when it fails.
+    const VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+    if (!newValue) {
+        return;
+    }
+    current->set(indexValue->toString(), newValue->clone(token), token);
+}
+
+std::string ArraySetNode::toString() const
+{
+    if (!base) {
+        return {};
+    }
+    std::string text = base->toString();
+    for (const NodePointer& indexNode : indexes) {
+        text += "[";
+        if (indexNode) {
+            text += indexNode->toString();
+        }
+        text += "]";
+    }
+    if (value) {
+        text += "=" + value->toString();
+    }
+    return text;
+}
+
+} // namespace OrvoInterpreter::Nodes

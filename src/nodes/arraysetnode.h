@@ -1,0 +1,38 @@
+// ArraySetNode: the element assignment base[i]...[k] = value. It creates the
+// inner tables missing on the way and stores a copy under the last index; it
+// runs no entry check.
+#pragma once
+
+#include <vector>
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class ArraySetNode final : public Node {
+public:
+    ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer base,
+                 std::vector<NodePointer> indexes, NodePointer value);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return ARRAY_SET_NODE; }
+
+    const NodePointer& getBase() const { return base; }
+    const std::vector<NodePointer>& getIndexes() const { return indexes; }
+    const NodePointer& getValue() const { return value; }
+
+private:
+    // Steps down one index, creating a table there when the element is
+    // missing; the empty pointer ends the walk without a record.
+    VariablePointer descend(const VariablePointer& current, const NodePointer& indexNode,
+                            const ScopePointer& globalScope, const ScopePointer& localScope) const;
+    void store(const VariablePointer& current, const ScopePointer& globalScope, const ScopePointer& localScope) const;
+
+    NodePointer base;
+    std::vector<NodePointer> indexes;
+    NodePointer value;
+};
+
+} // namespace OrvoInterpreter::Nodes

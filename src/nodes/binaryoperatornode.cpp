@@ -1,0 +1,136 @@
+#include "nodes/binaryoperatornode.h"
+
+#include <utility>
+#include <vector>
+
+#include "errorreporting/debug.h"
+#include "nodes/leftspine.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+
+BinaryOperatorNode::BinaryOperatorNode(std::string name, std::shared_ptr<Passable> passable, TokenPointer token,
+                                       NodePointer left, NodePointer right)
+    : Node(std::move(name), std::move(passable), std::move(token)), left(std::move(left)), right(std::move(right))
+{
+}
+
+BinaryOperatorNode::~BinaryOperatorNode()
+{
+    NodePointer link = std::move(left);
+    while (link && link.use_count() == 1 && isBinaryOperator(link->getType())) {
+        NodePointer next = std::move(static_cast<BinaryOperatorNode&>(*link).left);
+        link = std::move(next);
+    }
+}
+
+bool BinaryOperatorNode::isBinaryOperator(int nodeType)
+{
+    switch (nodeType) {
+    case ADD_NODE:
+    case SUB_NODE:
+    case MUL_NODE:
+    case DIV_NODE:
+    case MOD_NODE:
+    case BITWISE_AND_NODE:
+    case BITWISE_OR_NODE:
+    case BITWISE_XOR_NODE:
+    case LEFT_SHIFT_NODE:
+    case RIGHT_SHIFT_NODE:
+    case IF_EQUAL_NODE:
+    case IF_NOT_EQUAL_NODE:
+    case IF_OVER_NODE:
+    case IF_OVER_OR_EQUAL_NODE:
+    case IF_UNDER_NODE:
+    case IF_UNDER_OR_EQUAL_NODE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+BinaryOperatorNode* BinaryOperatorNode::spineChild() const
+{
+    if (!left || !isBinaryOperator(left->getType())) {
+        return nullptr;
+    }
+    auto* child = static_cast<BinaryOperatorNode*>(left.get());
+    return child->left && child->right ? child : nullptr;
+}
+
+Node::VariablePointer BinaryOperatorNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    if (!left || !right) {
+        ErrorReporting::Debug::print(missingOperandTrace());
+        return emptyResult;
+    }
+    if (!spineChild()) {
+        return finish(left->execute(globalScope, localScope), globalScope, localScope);
+    }
+    return executeSpine(globalScope, localScope);
+}
+
+Node::VariablePointer BinaryOperatorNode::executeSpine(const ScopePointer& globalScope,
+                                                       const ScopePointer& localScope)
+{
+    // Nested execution would enter each inner node right after its parent's
+    // own entry check and child test, with nothing run in between, so the
+    // inner nodes would pass both; what remains of their work is finish, in
+    // order from the innermost node outwards.
+    LeftSpine<BinaryOperatorNode> spine;
+    BinaryOperatorNode* bottom = this;
+    spine.push(bottom);
+    while (BinaryOperatorNode* child = bottom->spineChild()) {
+        bottom = child;
+        spine.push(bottom);
+    }
+    VariablePointer value = bottom->left->execute(globalScope, localScope);
+    spine.walkOutwards([&](BinaryOperatorNode& node) { value = node.finish(value, globalScope, localScope); });
+    return value;
+}
+
+Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
+                                                 const ScopePointer& localScope)
+{
+    // The right operand runs even after the left one failed.
+    const VariablePointer rightValue = right->execute(globalScope, localScope);
+    if (!leftValue || !rightValue) {
+        return failInvalidExpression();
+    }
+    return operate(leftValue, rightValue);
+}
+
+std::string BinaryOperatorNode::toString() const
+{
+    if (!left || !right) {
+        return {};
+    }
+    std::vector<const BinaryOperatorNode*> spine{this};
+    while (const BinaryOperatorNode* child = spine.back()->spineChild()) {
+        spine.push_back(child);
+    }
+    std::string text = spine.back()->left->toString();
+    for (auto link = spine.rbegin(); link != spine.rend(); ++link) {
+        (*link)->appendRight(text);
+    }
+    return text;
+}
+
+void BinaryOperatorNode::appendRight(std::string& text) const
+{
+    const std::string_view operation = operatorText();
+    const std::string rightText = right->toString();
+    text += operation;
+    // "--" would scan back as a decrement, so two minus signs keep a blank between them.
+    if (operation == "-" && !rightText.empty() && rightText.front() == '-') {
+        text += ' ';
+    }
+    text += rightText;
+}
+
+} // namespace OrvoInterpreter::Nodes

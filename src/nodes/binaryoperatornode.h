@@ -1,0 +1,52 @@
+// BinaryOperatorNode: what the sixteen two-operand operator nodes share: both
+// operands evaluated left then right, one error for an empty one, and the
+// operation of the left value. Left-grouping chains such as a+b+c+... nest to
+// the left without any bound from the parser, so they are evaluated, printed
+// and released in loops along that left spine instead of by recursion.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "nodes/node.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class BinaryOperatorNode : public Node {
+public:
+    ~BinaryOperatorNode() override;
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) final;
+    std::string toString() const final;
+
+    const NodePointer& getLeft() const { return left; }
+    const NodePointer& getRight() const { return right; }
+
+    static bool isBinaryOperator(int nodeType);
+
+protected:
+    BinaryOperatorNode(std::string name, std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left,
+                       NodePointer right);
+
+    // The value operation, on the very objects the operands gave.
+    virtual VariablePointer operate(const VariablePointer& leftValue, const VariablePointer& rightValue) = 0;
+    virtual std::string_view operatorText() const = 0;
+    // Handed to the trace hook when a child is missing.
+    virtual std::string_view missingOperandTrace() const = 0;
+
+private:
+    // The rest of one node's work once its left value is known: the right
+    // operand, the tests for empty values and the operation.
+    VariablePointer finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
+                           const ScopePointer& localScope);
+    // The left child, when it is an operator node with both children and so
+    // part of the spine that the loops walk.
+    BinaryOperatorNode* spineChild() const;
+    VariablePointer executeSpine(const ScopePointer& globalScope, const ScopePointer& localScope);
+    void appendRight(std::string& text) const;
+
+    NodePointer left;
+    NodePointer right;
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,23 @@
+// BitwiseComplementNode: "~", the bitwise complement of the operand's integer value.
+#pragma once
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class BitwiseComplementNode final : public Node {
+public:
+    BitwiseComplementNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return BITWISE_COMPLEMENT_NODE; }
+
+    const NodePointer& getOperand() const { return operand; }
+
+private:
+    NodePointer operand;
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,50 @@
+#include "nodes/getfuncnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "errorreporting/errorfactory.h"
+#include "functions/function.h"
+#include "functions/functions.h"
+
+namespace OrvoInterpreter::Nodes {
+
+GetFuncNode::GetFuncNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string functionName,
+                         const std::shared_ptr<Functions::FunctionManager>& functions,
+                         std::vector<NodePointer> arguments)
+    : Node("GetFuncNode", std::move(passable), std::move(token)), functionName(std::move(functionName)),
+      functions(functions), arguments(std::move(arguments))
+{
+}
+
+Node::VariablePointer GetFuncNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    const std::shared_ptr<Functions::FunctionManager> table = functions.lock();
+    if (table) {
+        if (const auto& function = table->get(functionName)) {
+            return function->execute(token, globalScope, localScope, arguments);
+        }
+    }
+    return fail(errorFactory().functionNotDeclared(token, functionName));
+}
+
+std::string GetFuncNode::toString() const
+{
+    std::string text = functionName + "(";
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (!arguments[index]) {
+            continue;
+        }
+        text += arguments[index]->toString();
+        if (index + 1 < arguments.size()) {
+            text += ",";
+        }
+    }
+    return text + ")";
+}
+
+} // namespace OrvoInterpreter::Nodes

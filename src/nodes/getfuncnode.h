@@ -1,0 +1,39 @@
+// GetFuncNode: a call name(arguments); the function is looked up by name each
+// time the call runs and receives the argument nodes unevaluated.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Functions {
+class FunctionManager;
+}
+
+namespace OrvoInterpreter::Nodes {
+
+class GetFuncNode final : public Node {
+public:
+    GetFuncNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string functionName,
+                const std::shared_ptr<Functions::FunctionManager>& functions, std::vector<NodePointer> arguments);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return GET_FUNC_NODE; }
+
+    const std::string& getFunctionName() const { return functionName; }
+    const std::vector<NodePointer>& getArguments() const { return arguments; }
+
+private:
+    std::string functionName;
+    // Not owned: the table holds the user-defined functions, whose bodies hold
+    // call nodes, so a shared pointer here would keep a run's whole tree and
+    // table alive forever. A table that is gone finds no function.
+    std::weak_ptr<Functions::FunctionManager> functions;
+    std::vector<NodePointer> arguments;
+};
+
+} // namespace OrvoInterpreter::Nodes

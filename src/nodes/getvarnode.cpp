@@ -1,0 +1,31 @@
+#include "nodes/getvarnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "errorreporting/errorfactory.h"
+#include "variables/variables.h"
+
+namespace OrvoInterpreter::Nodes {
+
+GetVarNode::GetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName)
+    : Node("GetVarNode", std::move(passable), std::move(token)), variableName(std::move(variableName))
+{
+}
+
+Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    if (const auto& local = localScope->getVariableManager()->get(variableName)) {
+        return local;
+    }
+    if (const auto& global = globalScope->getVariableManager()->get(variableName)) {
+        return global;
+    }
+    return fail(errorFactory().variableNotDeclared(token, variableName));
+}
+
+} // namespace OrvoInterpreter::Nodes

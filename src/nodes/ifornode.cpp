@@ -1,0 +1,48 @@
+#include "nodes/ifornode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "variables/doublevariable.h"
+
+namespace OrvoInterpreter::Nodes {
+
+IfOrNode::IfOrNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
+    : Node("IfOrNode", std::move(passable), std::move(token)), left(std::move(left)), right(std::move(right))
+{
+}
+
+Node::VariablePointer IfOrNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    if (!left || !right) {
+        ErrorReporting::Debug::print("Could not or.");
+        return emptyResult;
+    }
+    const VariablePointer leftValue = left->execute(globalScope, localScope);
+    if (!leftValue) {
+        return failInvalidExpression();
+    }
+    // The left operand alone decides; the right one is not evaluated.
+    if (leftValue->toBool()) {
+        return std::make_shared<Variables::DoubleVariable>(passable, 1.0);
+    }
+    const VariablePointer rightValue = right->execute(globalScope, localScope);
+    if (!rightValue) {
+        return failInvalidExpression();
+    }
+    return std::make_shared<Variables::DoubleVariable>(passable, rightValue->toBool() ? 1.0 : 0.0);
+}
+
+std::string IfOrNode::toString() const
+{
+    if (!left || !right) {
+        return {};
+    }
+    return left->toString() + "||" + right->toString();
+}
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,40 @@
+#include "nodes/incrementnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Nodes {
+
+IncrementNode::IncrementNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand)
+    : Node("IncrementNode", std::move(passable), std::move(token)), operand(std::move(operand))
+{
+}
+
+Node::VariablePointer IncrementNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    if (!operand) {
+        ErrorReporting::Debug::print("Could not increment.");
+        return emptyResult;
+    }
+    const VariablePointer value = operand->execute(globalScope, localScope);
+    if (!value) {
+        return failInvalidExpression();
+    }
+    return value->increment(token);
+}
+
+std::string IncrementNode::toString() const
+{
+    if (!operand) {
+        return {};
+    }
+    return operand->toString() + "++";
+}
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,23 @@
+// IncrementNode: "++" after a variable; raises a number by one in place.
+#pragma once
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class IncrementNode final : public Node {
+public:
+    IncrementNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return INCREMENT_NODE; }
+
+    const NodePointer& getOperand() const { return operand; }
+
+private:
+    NodePointer operand;
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,27 @@
+// LiteralValue: turns a literal's source text into the value its node keeps,
+// and prints a literal back for the formatter.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace OrvoInterpreter {
+class Passable;
+}
+
+namespace OrvoInterpreter::Variables {
+class Variable;
+}
+
+namespace OrvoInterpreter::Nodes {
+
+class LiteralValue {
+public:
+    // The kind the text suggests (number or text), then set from the text.
+    static std::shared_ptr<Variables::Variable> build(const std::shared_ptr<Passable>& passable,
+                                                       const std::string& text);
+    // The text between double quotes, escaped so that it scans back unchanged.
+    static std::string quoted(const std::string& text);
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,21 @@
+// ModNode: "%", the floating-point remainder.
+#pragma once
+
+#include "nodes/binaryoperatornode.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class ModNode final : public BinaryOperatorNode {
+public:
+    ModNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right);
+
+    int getType() const override { return MOD_NODE; }
+
+private:
+    VariablePointer operate(const VariablePointer& leftValue, const VariablePointer& rightValue) override;
+    std::string_view operatorText() const override { return "%"; }
+    std::string_view missingOperandTrace() const override { return "Could not mod."; }
+};
+
+} // namespace OrvoInterpreter::Nodes

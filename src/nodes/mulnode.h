@@ -1,0 +1,21 @@
+// MulNode: "*", multiplication.
+#pragma once
+
+#include "nodes/binaryoperatornode.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class MulNode final : public BinaryOperatorNode {
+public:
+    MulNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right);
+
+    int getType() const override { return MUL_NODE; }
+
+private:
+    VariablePointer operate(const VariablePointer& leftValue, const VariablePointer& rightValue) override;
+    std::string_view operatorText() const override { return "*"; }
+    std::string_view missingOperandTrace() const override { return "Could not mul."; }
+};
+
+} // namespace OrvoInterpreter::Nodes

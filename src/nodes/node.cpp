@@ -1,0 +1,28 @@
+#include "nodes/node.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "errorreporting/errorfactory.h"
+#include "errorreporting/errortypes.h"
+
+namespace OrvoInterpreter::Nodes {
+
+Node::Node(std::string name, std::shared_ptr<Passable> passable, TokenPointer token)
+    : NameableObject(name), nodeName(std::move(name)), token(std::move(token)), passable(std::move(passable))
+{
+    ErrorReporting::Debug::print(getName());
+}
+
+Node::VariablePointer Node::fail(std::shared_ptr<ErrorReporting::Error> error) const
+{
+    passable->getErrorManager()->add(std::move(error));
+    return emptyResult;
+}
+
+Node::VariablePointer Node::failInvalidExpression() const
+{
+    return fail(errorFactory().invalidExpression(ErrorTypes::RUNTIME_ERROR, token, nodeName));
+}
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,94 @@
+// Node: the abstract executable syntax-tree node; every construct of a script
+// is a tree of these, run against a global and a local scope.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "errorreporting/errors.h"
+#include "helpers/stepbudget.h"
+#include "nameableobject.h"
+#include "passable.h"
+#include "variables/scope.h"
+
+namespace OrvoInterpreter::Tokens {
+class Token;
+}
+
+namespace OrvoInterpreter::Variables {
+class Variable;
+}
+
+namespace OrvoInterpreter::ErrorReporting {
+class Error;
+class ErrorFactory;
+} // namespace OrvoInterpreter::ErrorReporting
+
+namespace OrvoInterpreter::Nodes {
+
+class Node : public NameableObject {
+public:
+    using VariablePointer = std::shared_ptr<Variables::Variable>;
+    using ScopePointer = std::shared_ptr<Variables::Scope>;
+    using TokenPointer = std::shared_ptr<Tokens::Token>;
+    using NodePointer = std::shared_ptr<Node>;
+
+    // The name is the class name; it is also the nodeName that error texts quote.
+    Node(std::string name, std::shared_ptr<Passable> passable, TokenPointer token);
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    // Gives a value, or the empty pointer for no value, a failure or a stopping run.
+    virtual VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) = 0;
+    // The subtree as compact source text for the formatter.
+    virtual std::string toString() const = 0;
+    // The node kind number (NodeType).
+    virtual int getType() const = 0;
+    virtual ~Node() = default;
+
+    const std::string& getNodeName() const { return nodeName; }
+    const TokenPointer& getToken() const { return token; }
+    const std::shared_ptr<Passable>& getPassable() const { return passable; }
+
+    // The entry check, also repeated by statement nodes after their children: a
+    // recorded error or a return value stored in the local scope means the node
+    // must not do its work. stoppedResult then gives what it returns; it is also
+    // the result of a statement node after the checks that follow its children.
+    bool mustStop(const ScopePointer& localScope) const
+    {
+        return hasErrors() || localScope->getReturnValue() != nullptr || stepBudgetExhausted();
+    }
+    VariablePointer stoppedResult(const ScopePointer& localScope) const
+    {
+        if (hasErrors()) {
+            return emptyResult;
+        }
+        return localScope->getReturnValue();
+    }
+    bool hasErrors() const { return passable->getErrorManager()->count() > 0; }
+    // Fuzzing builds only (always false elsewhere): records one error when the run has
+    // used up its step budget, which stops it like any other error.
+    bool stepBudgetExhausted() const
+    {
+        if (!Helpers::StepBudget::exhausted()) {
+            return false;
+        }
+        passable->getErrorManager()->add(std::string("Step budget of the fuzzing build exhausted"));
+        return true;
+    }
+
+protected:
+    // Records the error in the run's list and gives the empty result: the usual
+    // last step of a failing node. Kept out of line, off the hot path.
+    VariablePointer fail(std::shared_ptr<ErrorReporting::Error> error) const;
+    // "Invalid expression in '<nodeName>'" at the node's token.
+    VariablePointer failInvalidExpression() const;
+    const ErrorReporting::ErrorFactory& errorFactory() const { return *passable->getErrorFactory(); }
+
+    std::string nodeName;
+    VariablePointer emptyResult;
+    TokenPointer token;
+    std::shared_ptr<Passable> passable;
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,37 @@
+#include "nodes/numbernode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "nodes/literalvalue.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Nodes {
+
+NumberNode::NumberNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text)
+    : Node("NumberNode", std::move(passable), std::move(token)), value(LiteralValue::build(this->passable, text))
+{
+}
+
+Node::VariablePointer NumberNode::execute(const ScopePointer&, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    return value;
+}
+
+std::string NumberNode::toString() const
+{
+    if (!value) {
+        return {};
+    }
+    // The number text of the value, not the literal as written: 007 prints as 7.
+    if (value->getType() == Types::VarType::STRING) {
+        return LiteralValue::quoted(value->toString());
+    }
+    return value->toString();
+}
+
+} // namespace OrvoInterpreter::Nodes

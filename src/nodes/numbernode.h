@@ -1,0 +1,26 @@
+// NumberNode: a number literal; its value is built once, with the tree, and the same
+// object is handed out on every execution.
+#pragma once
+
+#include <string>
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class NumberNode final : public Node {
+public:
+    NumberNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return NUMBER_NODE; }
+
+    const VariablePointer& getValue() const { return value; }
+
+private:
+    VariablePointer value;
+};
+
+} // namespace OrvoInterpreter::Nodes

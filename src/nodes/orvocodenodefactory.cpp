@@ -1,0 +1,310 @@
+// OrvoCodeNodeFactory: one make_shared per Create operation.
+#include "nodes/orvocodenodefactory.h"
+
+#include <utility>
+
+#include "nodes/addconstnode.h"
+#include "nodes/addnode.h"
+#include "nodes/addvarnode.h"
+#include "nodes/arraygetnode.h"
+#include "nodes/arraysetnode.h"
+#include "nodes/bitwiseandnode.h"
+#include "nodes/bitwisecomplementnode.h"
+#include "nodes/bitwiseornode.h"
+#include "nodes/bitwisexornode.h"
+#include "nodes/bracketnode.h"
+#include "nodes/decrementnode.h"
+#include "nodes/divnode.h"
+#include "nodes/equalnode.h"
+#include "nodes/getfuncnode.h"
+#include "nodes/getvarnode.h"
+#include "nodes/ifandnode.h"
+#include "nodes/ifequalnode.h"
+#include "nodes/ifnode.h"
+#include "nodes/ifnotequalnode.h"
+#include "nodes/ifornode.h"
+#include "nodes/ifovernode.h"
+#include "nodes/ifoverorequalnode.h"
+#include "nodes/ifundernode.h"
+#include "nodes/ifunderorequalnode.h"
+#include "nodes/incrementnode.h"
+#include "nodes/leftshiftnode.h"
+#include "nodes/modnode.h"
+#include "nodes/mulnode.h"
+#include "nodes/numbernode.h"
+#include "nodes/rightshiftnode.h"
+#include "nodes/runnode.h"
+#include "nodes/semicolonnode.h"
+#include "nodes/setreturnnode.h"
+#include "nodes/setvarnode.h"
+#include "nodes/subnode.h"
+#include "nodes/textnode.h"
+#include "nodes/unaryminusnode.h"
+#include "nodes/unarynotnode.h"
+#include "nodes/whilenode.h"
+#include "functions/functions.h"
+#include "variables/scope.h"
+
+namespace OrvoInterpreter::Nodes {
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddNode(const PassablePointer& passable, const TokenPointer& token,
+                                                            NodePointer left, NodePointer right)
+{
+    return std::make_shared<AddNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddVarNode(const PassablePointer& passable,
+                                                               const TokenPointer& token, std::string variableName,
+                                                               NodePointer value)
+{
+    return std::make_shared<AddVarNode>(passable, token, std::move(variableName), std::move(value));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddConstNode(const PassablePointer& passable,
+                                                                 const TokenPointer& token, std::string constantName,
+                                                                 NodePointer value)
+{
+    return std::make_shared<AddConstNode>(passable, token, std::move(constantName), std::move(value));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateArrayGetNode(const PassablePointer& passable,
+                                                                 const TokenPointer& token, NodePointer base,
+                                                                 NodePointer index)
+{
+    return std::make_shared<ArrayGetNode>(passable, token, std::move(base), std::move(index));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateArraySetNode(const PassablePointer& passable,
+                                                                 const TokenPointer& token, NodePointer base,
+                                                                 NodeList indexes, NodePointer value)
+{
+    return std::make_shared<ArraySetNode>(passable, token, std::move(base), std::move(indexes), std::move(value));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseComplementNode(const PassablePointer& passable,
+                                                                          const TokenPointer& token,
+                                                                          NodePointer operand)
+{
+    return std::make_shared<BitwiseComplementNode>(passable, token, std::move(operand));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseAndNode(const PassablePointer& passable,
+                                                                   const TokenPointer& token, NodePointer left,
+                                                                   NodePointer right)
+{
+    return std::make_shared<BitwiseAndNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseOrNode(const PassablePointer& passable,
+                                                                  const TokenPointer& token, NodePointer left,
+                                                                  NodePointer right)
+{
+    return std::make_shared<BitwiseOrNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseXORNode(const PassablePointer& passable,
+                                                                   const TokenPointer& token, NodePointer left,
+                                                                   NodePointer right)
+{
+    return std::make_shared<BitwiseXORNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBracketNode(const PassablePointer& passable,
+                                                                const TokenPointer& token, NodePointer operand)
+{
+    return std::make_shared<BracketNode>(passable, token, std::move(operand));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateDecrementNode(const PassablePointer& passable,
+                                                                  const TokenPointer& token, NodePointer operand)
+{
+    return std::make_shared<DecrementNode>(passable, token, std::move(operand));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateDivNode(const PassablePointer& passable, const TokenPointer& token,
+                                                            NodePointer left, NodePointer right)
+{
+    return std::make_shared<DivNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateEqualNode(const PassablePointer& passable,
+                                                              const TokenPointer& token, NodePointer target,
+                                                              NodePointer value, NodePointer resultNode,
+                                                              std::shared_ptr<Variables::Scope> scope)
+{
+    return std::make_shared<EqualNode>(passable, token, std::move(target), std::move(value), std::move(resultNode),
+                                       std::move(scope));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateGetFuncNode(const PassablePointer& passable,
+                                                                const TokenPointer& token, std::string functionName,
+                                                                std::shared_ptr<Functions::FunctionManager> functions,
+                                                                NodeList arguments)
+{
+    return std::make_shared<GetFuncNode>(passable, token, std::move(functionName), std::move(functions),
+                                         std::move(arguments));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateGetVarNode(const PassablePointer& passable,
+                                                               const TokenPointer& token, std::string variableName)
+{
+    return std::make_shared<GetVarNode>(passable, token, std::move(variableName));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfAndNode(const PassablePointer& passable,
+                                                              const TokenPointer& token, NodePointer left,
+                                                              NodePointer right)
+{
+    return std::make_shared<IfAndNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfEqualNode(const PassablePointer& passable,
+                                                                const TokenPointer& token, NodePointer left,
+                                                                NodePointer right)
+{
+    return std::make_shared<IfEqualNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfNode(const PassablePointer& passable, const TokenPointer& token,
+                                                           NodePointer condition, NodePointer thenBranch,
+                                                           NodePointer elseBranch)
+{
+    return std::make_shared<IfNode>(passable, token, std::move(condition), std::move(thenBranch),
+                                    std::move(elseBranch));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfNotEqualNode(const PassablePointer& passable,
+                                                                   const TokenPointer& token, NodePointer left,
+                                                                   NodePointer right)
+{
+    return std::make_shared<IfNotEqualNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOrNode(const PassablePointer& passable, const TokenPointer& token,
+                                                             NodePointer left, NodePointer right)
+{
+    return std::make_shared<IfOrNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOverNode(const PassablePointer& passable,
+                                                               const TokenPointer& token, NodePointer left,
+                                                               NodePointer right)
+{
+    return std::make_shared<IfOverNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOverOrEqualNode(const PassablePointer& passable,
+                                                                      const TokenPointer& token, NodePointer left,
+                                                                      NodePointer right)
+{
+    return std::make_shared<IfOverOrEqualNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfUnderNode(const PassablePointer& passable,
+                                                                const TokenPointer& token, NodePointer left,
+                                                                NodePointer right)
+{
+    return std::make_shared<IfUnderNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfUnderOrEqualNode(const PassablePointer& passable,
+                                                                       const TokenPointer& token, NodePointer left,
+                                                                       NodePointer right)
+{
+    return std::make_shared<IfUnderOrEqualNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIncrementNode(const PassablePointer& passable,
+                                                                  const TokenPointer& token, NodePointer operand)
+{
+    return std::make_shared<IncrementNode>(passable, token, std::move(operand));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateModNode(const PassablePointer& passable, const TokenPointer& token,
+                                                            NodePointer left, NodePointer right)
+{
+    return std::make_shared<ModNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateMulNode(const PassablePointer& passable, const TokenPointer& token,
+                                                            NodePointer left, NodePointer right)
+{
+    return std::make_shared<MulNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateNumberNode(const PassablePointer& passable,
+                                                               const TokenPointer& token, const std::string& text)
+{
+    return std::make_shared<NumberNode>(passable, token, text);
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateRunNode(const PassablePointer& passable, const TokenPointer& token,
+                                                            NodePointer first, NodePointer rest)
+{
+    return std::make_shared<RunNode>(passable, token, std::move(first), std::move(rest));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSemicolonNode(const PassablePointer& passable,
+                                                                  NodePointer statement)
+{
+    return std::make_shared<SemicolonNode>(passable, std::move(statement));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSetReturnNode(const PassablePointer& passable, NodePointer value)
+{
+    return std::make_shared<SetReturnNode>(passable, std::move(value));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSetVarNode(const PassablePointer& passable,
+                                                               const TokenPointer& token, std::string variableName,
+                                                               NodePointer value)
+{
+    return std::make_shared<SetVarNode>(passable, token, std::move(variableName), std::move(value));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSubNode(const PassablePointer& passable, const TokenPointer& token,
+                                                            NodePointer left, NodePointer right)
+{
+    return std::make_shared<SubNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateTextNode(const PassablePointer& passable, const TokenPointer& token,
+                                                             const std::string& text)
+{
+    return std::make_shared<TextNode>(passable, token, text);
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateUnaryMinusNode(const PassablePointer& passable,
+                                                                   const TokenPointer& token, NodePointer operand)
+{
+    return std::make_shared<UnaryMinusNode>(passable, token, std::move(operand));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateUnaryNotNode(const PassablePointer& passable,
+                                                                 const TokenPointer& token, NodePointer operand)
+{
+    return std::make_shared<UnaryNotNode>(passable, token, std::move(operand));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateWhileNode(const PassablePointer& passable,
+                                                              const TokenPointer& token, NodePointer condition,
+                                                              NodePointer body, NodePointer rest)
+{
+    return std::make_shared<WhileNode>(passable, token, std::move(condition), std::move(body), std::move(rest));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateLeftShiftNode(const PassablePointer& passable,
+                                                                  const TokenPointer& token, NodePointer left,
+                                                                  NodePointer right)
+{
+    return std::make_shared<LeftShiftNode>(passable, token, std::move(left), std::move(right));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateRightShiftNode(const PassablePointer& passable,
+                                                                   const TokenPointer& token, NodePointer left,
+                                                                   NodePointer right)
+{
+    return std::make_shared<RightShiftNode>(passable, token, std::move(left), std::move(right));
+}
+
+} // namespace OrvoInterpreter::Nodes

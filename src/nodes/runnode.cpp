@@ -1,0 +1,29 @@
+#include "nodes/runnode.h"
+
+#include <utility>
+
+#include "nodes/statementchain.h"
+
+namespace OrvoInterpreter::Nodes {
+
+RunNode::RunNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer first, NodePointer rest)
+    : Node("RunNode", std::move(passable), std::move(token)), first(std::move(first)), rest(std::move(rest))
+{
+}
+
+RunNode::~RunNode()
+{
+    StatementChain::release(std::move(rest));
+}
+
+Node::VariablePointer RunNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    return StatementChain::execute(*this, globalScope, localScope);
+}
+
+std::string RunNode::toString() const
+{
+    return StatementChain::toString(*this);
+}
+
+} // namespace OrvoInterpreter::Nodes

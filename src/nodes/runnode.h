@@ -1,0 +1,28 @@
+// RunNode: one link of a block's statement chain: a statement and the rest of the block.
+#pragma once
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class RunNode final : public Node {
+public:
+    RunNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer first, NodePointer rest);
+    ~RunNode() override;
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return RUN_NODE; }
+
+    const NodePointer& getFirst() const { return first; }
+    const NodePointer& getRest() const { return rest; }
+
+private:
+    friend class StatementChain;
+
+    NodePointer first;
+    NodePointer rest;
+};
+
+} // namespace OrvoInterpreter::Nodes

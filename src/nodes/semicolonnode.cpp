@@ -1,0 +1,35 @@
+#include "nodes/semicolonnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+
+namespace OrvoInterpreter::Nodes {
+
+SemicolonNode::SemicolonNode(std::shared_ptr<Passable> passable, NodePointer statement)
+    : Node("SemicolonNode", std::move(passable), nullptr), statement(std::move(statement))
+{
+}
+
+Node::VariablePointer SemicolonNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    // Only the error count: a stored return value is left to the statement's own entry check.
+    if (hasErrors() || !statement) {
+        return emptyResult;
+    }
+    return statement->execute(globalScope, localScope);
+}
+
+std::string SemicolonNode::toString() const
+{
+    if (!statement) {
+        return {};
+    }
+    if (statement->getType() == SEMICOLON_NODE) {
+        return statement->toString();
+    }
+    return statement->toString() + ";";
+}
+
+} // namespace OrvoInterpreter::Nodes

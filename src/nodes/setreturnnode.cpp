@@ -1,0 +1,36 @@
+#include "nodes/setreturnnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+
+namespace OrvoInterpreter::Nodes {
+
+SetReturnNode::SetReturnNode(std::shared_ptr<Passable> passable, NodePointer value)
+    : Node("SetReturnNode", std::move(passable), nullptr), value(std::move(value))
+{
+}
+
+Node::VariablePointer SetReturnNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    if (!value) {
+        return emptyResult;
+    }
+    // The value object itself is stored, not a copy.
+    localScope->setReturnValue(value->execute(globalScope, localScope));
+    return localScope->getReturnValue();
+}
+
+std::string SetReturnNode::toString() const
+{
+    if (!value) {
+        return {};
+    }
+    return "return " + value->toString();
+}
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,24 @@
+// SetReturnNode: the return statement; it fills the local scope's return slot,
+// which makes every node in that scope hand the value up.
+#pragma once
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class SetReturnNode final : public Node {
+public:
+    SetReturnNode(std::shared_ptr<Passable> passable, NodePointer value);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return SET_RETURN_NODE; }
+
+    const NodePointer& getValue() const { return value; }
+
+private:
+    NodePointer value;
+};
+
+} // namespace OrvoInterpreter::Nodes

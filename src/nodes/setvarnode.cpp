@@ -1,0 +1,67 @@
+#include "nodes/setvarnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "errorreporting/errorfactory.h"
+#include "variables/variables.h"
+
+namespace OrvoInterpreter::Nodes {
+
+SetVarNode::SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName,
+                       NodePointer value)
+    : Node("SetVarNode", std::move(passable), std::move(token)), variableName(std::move(variableName)),
+      value(std::move(value))
+{
+}
+
+Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    // No check after the value: an error in it still lets the decision below run.
+    const VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+
+    Variables::VariableManager* owner = localScope->getVariableManager().get();
+    Variables::Variable* target = owner->get(variableName).get();
+    if (!target) {
+        owner = globalScope->getVariableManager().get();
+        target = owner->get(variableName).get();
+    }
+    // An assignment never declares.
+    if (!target) {
+        return emptyResult;
+    }
+    // The entry is replaced only as the last step, so target stays valid until then.
+    if (target->isConst()) {
+        return fail(errorFactory().cannotChangeConstant(token, variableName));
+    }
+    if (!newValue) {
+        owner->setVariable(variableName, nullptr);
+        return emptyResult;
+    }
+    if (target->isRef()) {
+        target->setValue(newValue->clone(token));
+        return emptyResult;
+    }
+    // A number assigned to a number changes the stored object in place, so
+    // every holder of that object sees the new value.
+    if (target->getType() == Types::VarType::DOUBLE && newValue->getType() == Types::VarType::DOUBLE) {
+        target->setValue(newValue->toDouble());
+        return emptyResult;
+    }
+    owner->setVariable(variableName, newValue->clone(token));
+    return emptyResult;
+}
+
+std::string SetVarNode::toString() const
+{
+    if (!value) {
+        return {};
+    }
+    return variableName + "=" + value->toString();
+}
+
+} // namespace OrvoInterpreter::Nodes

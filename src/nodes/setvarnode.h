@@ -1,0 +1,27 @@
+// SetVarNode: the assignment; it never declares, changes a number in place and otherwise stores a copy.
+#pragma once
+
+#include <string>
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class SetVarNode final : public Node {
+public:
+    SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName, NodePointer value);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return SET_VAR_NODE; }
+
+    const std::string& getVariableName() const { return variableName; }
+    const NodePointer& getValue() const { return value; }
+
+private:
+    std::string variableName;
+    NodePointer value;
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,105 @@
+#include "nodes/statementchain.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "nodes/nodetype.h"
+#include "nodes/runnode.h"
+#include "nodes/whilenode.h"
+
+namespace OrvoInterpreter::Nodes {
+
+namespace {
+
+bool isChainLink(const Node& node)
+{
+    const int type = node.getType();
+    return type == RUN_NODE || type == WHILE_NODE;
+}
+
+} // namespace
+
+Node::VariablePointer StatementChain::execute(Node& start, const Node::ScopePointer& globalScope,
+                                              const Node::ScopePointer& localScope)
+{
+    // Once a RunNode encloses the current link, the checks it makes after its
+    // rest decide the result that the whole chain hands up.
+    bool enclosed = false;
+    Node* current = &start;
+    while (true) {
+        if (!isChainLink(*current)) {
+            Node::VariablePointer result = current->execute(globalScope, localScope);
+            return enclosed ? current->stoppedResult(localScope) : result;
+        }
+        ErrorReporting::Debug::print(current->getName());
+        if (current->mustStop(localScope)) {
+            return current->stoppedResult(localScope);
+        }
+        Node* next = nullptr;
+        if (current->getType() == RUN_NODE) {
+            auto& link = static_cast<RunNode&>(*current);
+            if (link.first) {
+                link.first->execute(globalScope, localScope);
+                if (link.mustStop(localScope)) {
+                    return link.stoppedResult(localScope);
+                }
+            }
+            if (!link.rest) {
+                return {};
+            }
+            enclosed = true;
+            next = link.rest.get();
+        } else {
+            auto& loop = static_cast<WhileNode&>(*current);
+            Node::VariablePointer result;
+            if (!loop.runLoop(globalScope, localScope, result)) {
+                return result;
+            }
+            if (!loop.rest) {
+                return enclosed ? loop.stoppedResult(localScope) : Node::VariablePointer{};
+            }
+            next = loop.rest.get();
+        }
+        current = next;
+    }
+}
+
+std::string StatementChain::toString(const Node& start)
+{
+    std::string text;
+    const Node* current = &start;
+    while (current) {
+        if (current->getType() == RUN_NODE) {
+            const auto& link = static_cast<const RunNode&>(*current);
+            if (link.first) {
+                text += link.first->toString();
+            }
+            current = link.rest.get();
+        } else if (current->getType() == WHILE_NODE) {
+            const auto& loop = static_cast<const WhileNode&>(*current);
+            loop.appendHead(text);
+            current = loop.rest.get();
+        } else {
+            text += current->toString();
+            current = nullptr;
+        }
+    }
+    return text;
+}
+
+void StatementChain::release(Node::NodePointer rest)
+{
+    // Only a link owned by nothing else is destroyed here; taking its rest out
+    // first leaves its own destructor nothing to recurse into.
+    while (rest && rest.use_count() == 1 && isChainLink(*rest)) {
+        Node::NodePointer next;
+        if (rest->getType() == RUN_NODE) {
+            next = std::move(static_cast<RunNode&>(*rest).rest);
+        } else {
+            next = std::move(static_cast<WhileNode&>(*rest).rest);
+        }
+        rest = std::move(next);
+    }
+}
+
+} // namespace OrvoInterpreter::Nodes

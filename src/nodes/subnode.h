@@ -1,0 +1,21 @@
+// SubNode: "-", subtraction.
+#pragma once
+
+#include "nodes/binaryoperatornode.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class SubNode final : public BinaryOperatorNode {
+public:
+    SubNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right);
+
+    int getType() const override { return SUB_NODE; }
+
+private:
+    VariablePointer operate(const VariablePointer& leftValue, const VariablePointer& rightValue) override;
+    std::string_view operatorText() const override { return "-"; }
+    std::string_view missingOperandTrace() const override { return "Could not sub."; }
+};
+
+} // namespace OrvoInterpreter::Nodes

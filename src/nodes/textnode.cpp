@@ -1,0 +1,33 @@
+#include "nodes/textnode.h"
+
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "nodes/literalvalue.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Nodes {
+
+TextNode::TextNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text)
+    : Node("TextNode", std::move(passable), std::move(token)), value(LiteralValue::build(this->passable, text))
+{
+}
+
+Node::VariablePointer TextNode::execute(const ScopePointer&, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        return stoppedResult(localScope);
+    }
+    return value;
+}
+
+std::string TextNode::toString() const
+{
+    if (!value) {
+        return {};
+    }
+    return LiteralValue::quoted(value->toString());
+}
+
+} // namespace OrvoInterpreter::Nodes

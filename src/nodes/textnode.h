@@ -1,0 +1,26 @@
+// TextNode: a text literal; its value is built once, with the tree, and the same
+// object is handed out on every execution.
+#pragma once
+
+#include <string>
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class TextNode final : public Node {
+public:
+    TextNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return TEXT_NODE; }
+
+    const VariablePointer& getValue() const { return value; }
+
+private:
+    VariablePointer value;
+};
+
+} // namespace OrvoInterpreter::Nodes

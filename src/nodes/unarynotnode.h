@@ -1,0 +1,23 @@
+// UnaryNotNode: "!", the logical not: a new number, 1 for a false operand and 0 for a true one.
+#pragma once
+
+#include "nodes/node.h"
+#include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Nodes {
+
+class UnaryNotNode final : public Node {
+public:
+    UnaryNotNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand);
+
+    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    std::string toString() const override;
+    int getType() const override { return UNARY_NOT_NODE; }
+
+    const NodePointer& getOperand() const { return operand; }
+
+private:
+    NodePointer operand;
+};
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,87 @@
+#include "nodes/whilenode.h"
+
+#include <utility>
+
+#include "errorreporting/errorfactory.h"
+#include "nodes/statementchain.h"
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Nodes {
+
+WhileNode::WhileNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer condition, NodePointer body,
+                     NodePointer rest)
+    : Node("WhileNode", std::move(passable), std::move(token)), condition(std::move(condition)),
+      body(std::move(body)), rest(std::move(rest))
+{
+}
+
+WhileNode::~WhileNode()
+{
+    StatementChain::release(std::move(rest));
+}
+
+Node::VariablePointer WhileNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    return StatementChain::execute(*this, globalScope, localScope);
+}
+
+std::string WhileNode::toString() const
+{
+    return StatementChain::toString(*this);
+}
+
+bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer& result)
+{
+    if (!condition) {
+        result = fail(errorFactory().failedToCompare(token, nodeName));
+        return false;
+    }
+    bool truth = false;
+    if (!evaluateCondition(globalScope, localScope, truth, result)) {
+        return false;
+    }
+    while (truth) {
+        if (mustStop(localScope)) {
+            result = stoppedResult(localScope);
+            return false;
+        }
+        if (!body) {
+            result = failInvalidExpression();
+            return false;
+        }
+        body->execute(globalScope, localScope);
+        // No check before the condition: after a failing body it yields no
+        // value, which adds this loop's own error line after the body's.
+        if (!evaluateCondition(globalScope, localScope, truth, result)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,
+                                  VariablePointer& result)
+{
+    const VariablePointer value = condition->execute(globalScope, localScope);
+    if (!value) {
+        result = failInvalidExpression();
+        return false;
+    }
+    truth = value->toBool();
+    return true;
+}
+
+void WhileNode::appendHead(std::string& text) const
+{
+    text += "while (";
+    if (condition) {
+        text += condition->toString();
+    }
+    text += "){";
+    if (body) {
+        text += body->toString();
+    }
+    text += "}";
+}
+
+} // namespace OrvoInterpreter::Nodes

@@ -1,0 +1,72 @@
+// Interpreter: the facade that scans a script, hands it to a parser to run or
+// to format, and prints the errors and the stack trace of the run.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OrvoInterpreter {
+class Passable;
+}
+
+namespace OrvoInterpreter::Tokens {
+class Token;
+class Scanner;
+} // namespace OrvoInterpreter::Tokens
+
+namespace OrvoInterpreter::Nodes {
+class NodeFactory;
+}
+
+namespace OrvoInterpreter::ErrorReporting {
+class StackTraceManager;
+}
+
+namespace OrvoInterpreter {
+
+class Interpreter {
+public:
+    using TokenVector = std::vector<std::shared_ptr<Tokens::Token>>;
+
+    // The stack each run gets. Parsing, running, printing and releasing a
+    // tree all recurse once per level of nesting, and user-defined calls once
+    // per call; the parser's nesting limit and the call-depth limit are sized
+    // so that both fit in this with a wide margin, also in sanitizer builds.
+    static constexpr std::size_t runStackSize = std::size_t{1} << 30;
+
+    Interpreter();
+    Interpreter(const Interpreter&) = delete;
+    Interpreter& operator=(const Interpreter&) = delete;
+
+    // False, after a message on standard error, when the file cannot be opened.
+    bool executeFile(const std::string& path);
+    // Formatter mode: the formatted text and a line break on standard output,
+    // an empty line for a file that cannot be opened (then also false).
+    bool formatFile(const std::string& path);
+    // Scan-only mode: the tokens are made and dropped.
+    bool benchmarkFile(const std::string& path);
+
+    // The empty vector when the file cannot be opened.
+    TokenVector parseFile(const std::string& path);
+    TokenVector parseText(const std::string& text);
+    // Runs the tokens as one program, then prints its errors and stack trace.
+    void execute(const TokenVector& tokens);
+    std::string toString(const TokenVector& tokens);
+    void printErrors(const std::shared_ptr<Passable>& passable);
+    void printStackTrace(const std::shared_ptr<ErrorReporting::StackTraceManager>& stackTraceManager);
+    void benchmark(const TokenVector& tokens);
+
+private:
+    // Reports a file that cannot be opened on standard error.
+    static bool opens(const std::string& path);
+    // Runs work on a thread of its own with runStackSize of stack and waits for
+    // it, so that the program stays logically single-threaded.
+    static void runOnLargeStack(std::function<void()> work);
+
+    std::shared_ptr<Nodes::NodeFactory> nodeFactory;
+    std::shared_ptr<Tokens::Scanner> scanner;
+};
+
+} // namespace OrvoInterpreter

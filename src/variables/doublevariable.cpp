@@ -1,0 +1,355 @@
+// DoubleVariable: number arithmetic, comparisons, bitwise operations and the
+// number text.
+#include "variables/doublevariable.h"
+
+#include <array>
+#include <charconv>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+#include "errorreporting/errorfactory.h"
+#include "helpers/numberconversion.h"
+#include "helpers/precision.h"
+#include "passable.h"
+
+namespace OrvoInterpreter::Variables {
+
+namespace {
+
+// Longer texts keep only their first characters; the cut counts sign, point
+// and exponent, not digits.
+constexpr std::size_t maximumTextLength = 8;
+
+// Integral values within the 64-bit range print through the integer; beyond
+// it every double is an integer already and prints as its exact digits.
+std::string integralText(double integral)
+{
+    // The largest double has 309 integral digits.
+    std::array<char, 400> buffer{};
+    constexpr double limit = 9223372036854775808.0; // 2^63, exact as a double
+    if (integral >= -limit && integral < limit) {
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       static_cast<std::int64_t>(integral)).ptr;
+        return std::string(buffer.data(), end);
+    }
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), integral,
+                                   std::chars_format::fixed, 0).ptr;
+    return std::string(buffer.data(), end);
+}
+
+// The general notation of printf's %g, written without the locale so that
+// the point is always '.'.
+std::string generalText(double number, int precision)
+{
+    if (std::isnan(number)) {
+        // The NaN of 0 / 0 has its sign bit set and prints as "-nan".
+        return std::signbit(number) ? "-nan" : "nan";
+    }
+    if (std::isinf(number)) {
+        return number < 0 ? "-inf" : "inf";
+    }
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
+                                   std::chars_format::general, precision).ptr;
+    return std::string(buffer.data(), end);
+}
+
+} // namespace
+
+DoubleVariable::DoubleVariable(PassablePointer passable) : Variable(std::move(passable)) {}
+
+DoubleVariable::DoubleVariable(PassablePointer passable, double value)
+    : Variable(std::move(passable)), value(value)
+{
+}
+
+DoubleVariable::DoubleVariable(PassablePointer passable, std::string name, double value)
+    : Variable(std::move(passable), std::move(name)), value(value)
+{
+}
+
+DoubleVariable::DoubleVariable(PassablePointer passable, TokenPointer token)
+    : Variable(std::move(passable), std::move(token))
+{
+}
+
+DoubleVariable::DoubleVariable(PassablePointer passable, double value, TokenPointer token)
+    : Variable(std::move(passable), std::move(token)), value(value)
+{
+}
+
+DoubleVariable::DoubleVariable(PassablePointer passable, std::string name, double value, TokenPointer token)
+    : Variable(std::move(passable), std::move(name), std::move(token)), value(value)
+{
+}
+
+std::string DoubleVariable::numberText(double number, int precision)
+{
+    if (Helpers::Precision::getType(number) == Types::VarType::INTEGER) {
+        // round() finds the integer that the 1e-9 test matched; -0 prints as 0.
+        return integralText(std::round(number));
+    }
+    std::string text = generalText(number, precision);
+    if (text.size() > maximumTextLength) {
+        text.resize(maximumTextLength);
+    }
+    return text;
+}
+
+VariablePointer DoubleVariable::newNumber(double number) const
+{
+    return std::make_shared<DoubleVariable>(passable, number);
+}
+
+VariablePointer DoubleVariable::getValue()
+{
+    return newNumber(value);
+}
+
+void DoubleVariable::setValue(const std::string& text)
+{
+    // strtod reads as std::stod does (leading blanks, longest numeric prefix)
+    // but reports failure instead of throwing.
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(start, &end);
+    if (end == start || errno == ERANGE) {
+        record(passable->getErrorFactory()->couldNotConvertStringToNumber(
+            token, getName(), "setValue", end == start ? "stod" : "stod: out of range"));
+        return;
+    }
+    value = parsed;
+}
+
+void DoubleVariable::setValue(const VariablePointer&) {}
+
+long long DoubleVariable::toInt()
+{
+    return Helpers::NumberConversion::toInt64(value);
+}
+
+std::string DoubleVariable::toString()
+{
+    return numberText(value, precision);
+}
+
+std::string DoubleVariable::toJSON()
+{
+    return numberText(value, precision);
+}
+
+VariablePointer DoubleVariable::pow(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(std::pow(value, other->toDouble()));
+}
+
+VariablePointer DoubleVariable::mul(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(value * other->toDouble());
+}
+
+VariablePointer DoubleVariable::div(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(value / other->toDouble());
+}
+
+VariablePointer DoubleVariable::mod(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(std::fmod(value, other->toDouble()));
+}
+
+VariablePointer DoubleVariable::add(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(value + other->toDouble());
+}
+
+VariablePointer DoubleVariable::sub(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(value - other->toDouble());
+}
+
+VariablePointer DoubleVariable::compareWithNull(const char* operation, const TokenPointer& token)
+{
+    record(passable->getErrorFactory()->failedToCompare(token, operation, getName(), Types::VarType::DOUBLE));
+    return emptyResult;
+}
+
+VariablePointer DoubleVariable::ifUnder(const VariablePointer& other, const TokenPointer& token)
+{
+    if (!other) {
+        return compareWithNull("ifUnder", token);
+    }
+    return newNumber(value < other->toDouble() ? 1.0 : 0.0);
+}
+
+VariablePointer DoubleVariable::ifUnderOrEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    if (!other) {
+        return compareWithNull("ifUnderOrEqual", token);
+    }
+    return newNumber(value <= other->toDouble() ? 1.0 : 0.0);
+}
+
+VariablePointer DoubleVariable::ifOver(const VariablePointer& other, const TokenPointer& token)
+{
+    if (!other) {
+        return compareWithNull("ifOver", token);
+    }
+    return newNumber(value > other->toDouble() ? 1.0 : 0.0);
+}
+
+VariablePointer DoubleVariable::ifOverOrEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    if (!other) {
+        return compareWithNull("ifOverOrEqual", token);
+    }
+    return newNumber(value >= other->toDouble() ? 1.0 : 0.0);
+}
+
+VariablePointer DoubleVariable::ifEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    if (!other) {
+        return compareWithNull("ifEqual", token);
+    }
+    return newNumber(value == other->toDouble() ? 1.0 : 0.0);
+}
+
+VariablePointer DoubleVariable::ifNotEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    if (!other) {
+        return compareWithNull("ifNotEqual", token);
+    }
+    return newNumber(value != other->toDouble() ? 1.0 : 0.0);
+}
+
+VariablePointer DoubleVariable::increment(const TokenPointer&)
+{
+    value += 1.0;
+    return newNumber(value);
+}
+
+VariablePointer DoubleVariable::decrement(const TokenPointer&)
+{
+    value -= 1.0;
+    return newNumber(value);
+}
+
+void DoubleVariable::refuseElementOperation(const char* operation, const TokenPointer& token)
+{
+    record(passable->getErrorFactory()->cannotCallFunction(token, getName(), Types::VarType::DOUBLE, operation,
+                                                           "Double is not an array"));
+}
+
+VariablePointer DoubleVariable::count(const TokenPointer& token)
+{
+    refuseElementOperation("count", token);
+    return emptyResult;
+}
+
+VariablePointer DoubleVariable::get(const std::string&, const TokenPointer& token)
+{
+    refuseElementOperation("get", token);
+    return emptyResult;
+}
+
+void DoubleVariable::set(const std::string&, const VariablePointer&, const TokenPointer& token)
+{
+    refuseElementOperation("set", token);
+}
+
+void DoubleVariable::unset(const std::string&, const TokenPointer& token)
+{
+    refuseElementOperation("unset", token);
+}
+
+VariablePointer DoubleVariable::clone(const TokenPointer&)
+{
+    return newNumber(value);
+}
+
+VariablePointer DoubleVariable::bitwiseAnd(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(static_cast<double>(toInt() & other->toInt()));
+}
+
+VariablePointer DoubleVariable::bitwiseOr(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(static_cast<double>(toInt() | other->toInt()));
+}
+
+VariablePointer DoubleVariable::bitwiseXOR(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return newNumber(static_cast<double>(toInt() ^ other->toInt()));
+}
+
+VariablePointer DoubleVariable::bitwiseComplement(const TokenPointer&)
+{
+    return newNumber(static_cast<double>(~toInt()));
+}
+
+// Shift counts are taken modulo 64 (a count of -1 shifts by 63).
+VariablePointer DoubleVariable::leftShift(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    const auto shift = static_cast<unsigned>(other->toInt() & 63);
+    // Shifted as the unsigned bit pattern: bits pushed out are lost and the
+    // sign bit may be set, without the undefined overflow of a signed shift.
+    const auto bits = static_cast<std::uint64_t>(toInt()) << shift;
+    return newNumber(static_cast<double>(static_cast<std::int64_t>(bits)));
+}
+
+VariablePointer DoubleVariable::rightShift(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    const auto shift = static_cast<unsigned>(other->toInt() & 63);
+    // Arithmetic: the sign bit is copied in.
+    return newNumber(static_cast<double>(toInt() >> shift));
+}
+
+VariablePointer DoubleVariable::sort()
+{
+    record(passable->getErrorFactory()->isNotAnArray(token, getName()));
+    return emptyResult;
+}
+
+VariablePointer DoubleVariable::size()
+{
+    return emptyResult;
+}
+
+} // namespace OrvoInterpreter::Variables

@@ -1,0 +1,82 @@
+// DoubleVariable: every number of a script, and the number-to-text format
+// that the whole system prints numbers with.
+#pragma once
+
+#include <string>
+
+#include "variables/variable.h"
+
+namespace OrvoInterpreter::Variables {
+
+class DoubleVariable final : public Variable {
+public:
+    explicit DoubleVariable(PassablePointer passable);
+    DoubleVariable(PassablePointer passable, double value);
+    // The default constants carry their own names.
+    DoubleVariable(PassablePointer passable, std::string name, double value);
+    DoubleVariable(PassablePointer passable, TokenPointer token);
+    DoubleVariable(PassablePointer passable, double value, TokenPointer token);
+    DoubleVariable(PassablePointer passable, std::string name, double value, TokenPointer token);
+
+    VariablePointer getValue() override;
+    void setValue(double newValue) override { value = newValue; }
+    void setValue(const std::string& text) override;
+    void setValue(long long newValue) override { value = static_cast<double>(newValue); }
+    void setValue(const VariablePointer& other) override;
+    double toDouble() override { return value; }
+    long long toInt() override;
+    std::string toString() override;
+    std::string toJSON() override;
+    bool toBool() override { return value != 0.0; }
+    Types::VarType getType() override { return Types::VarType::DOUBLE; }
+    bool isNumber() override { return true; }
+    bool isConst() override { return false; }
+    bool isArray() override { return false; }
+    bool isRef() override { return false; }
+    VariablePointer pow(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer mul(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer div(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer mod(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer add(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer sub(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer ifUnder(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer ifUnderOrEqual(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer ifOver(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer ifOverOrEqual(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer ifEqual(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer ifNotEqual(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer increment(const TokenPointer& token) override;
+    VariablePointer decrement(const TokenPointer& token) override;
+    VariablePointer count(const TokenPointer& token) override;
+    VariablePointer get(const std::string& key, const TokenPointer& token) override;
+    void set(const std::string& key, const VariablePointer& element, const TokenPointer& token) override;
+    void unset(const std::string& key, const TokenPointer& token) override;
+    VariablePointer clone(const TokenPointer& token) override;
+    VariablePointer bitwiseAnd(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer bitwiseOr(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer bitwiseXOR(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer bitwiseComplement(const TokenPointer& token) override;
+    VariablePointer leftShift(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer rightShift(const VariablePointer& other, const TokenPointer& token) override;
+    VariablePointer sort() override;
+    VariablePointer size() override;
+
+    double getDoubleValue() const { return value; }
+
+    // The text every number prints as: integral values in full, others with
+    // `precision` significant digits cut to their first 8 characters.
+    static std::string numberText(double number, int precision = defaultPrecision);
+
+private:
+    // Significant digits of the text form.
+    static constexpr int defaultPrecision = 15;
+
+    VariablePointer newNumber(double number) const;
+    VariablePointer compareWithNull(const char* operation, const TokenPointer& token);
+    void refuseElementOperation(const char* operation, const TokenPointer& token);
+
+    int precision = defaultPrecision;
+    double value = 0.0;
+};
+
+} // namespace OrvoInterpreter::Variables

@@ -1,0 +1,49 @@
+// Scope: the variables of one activation (the global scope or one call of a
+// user-defined function) and the slot that a return statement fills.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "variables/variable.h"
+#include "variables/variables.h"
+
+namespace OrvoInterpreter {
+class Passable;
+}
+
+namespace OrvoInterpreter::Variables {
+
+class Scope {
+public:
+    // The global scope is ("Global scope", passable, true); a call's scope
+    // is (function name, passable, false) and so starts empty.
+    Scope(std::string functionName, std::shared_ptr<Passable> passable, bool defaults);
+    explicit Scope(std::shared_ptr<VariableManager> variableManager);
+    Scope(std::string functionName, std::shared_ptr<VariableManager> variableManager);
+    Scope(std::shared_ptr<Passable> passable, bool defaults);
+
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    const std::shared_ptr<VariableManager>& getVariableManager() const { return variableManager; }
+    void setVariableManager(std::shared_ptr<VariableManager> newVariableManager)
+    {
+        variableManager = std::move(newVariableManager);
+    }
+
+    // Read by every node on entry, hence inline and by reference.
+    const std::shared_ptr<Variable>& getReturnValue() const { return returnValue; }
+    void setReturnValue(std::shared_ptr<Variable> value) { returnValue = std::move(value); }
+
+    const std::string& getFunctionName() const { return functionName; }
+    void setFunctionName(std::string newFunctionName) { functionName = std::move(newFunctionName); }
+
+private:
+    std::string functionName;
+    std::shared_ptr<Variable> returnValue;
+    std::shared_ptr<VariableManager> variableManager;
+};
+
+} // namespace OrvoInterpreter::Variables

@@ -1,0 +1,408 @@
+// StringVariable: joins, numeric-or-byte comparisons, byte indexing and the
+// refusals of the operations that a text does not support.
+#include "variables/stringvariable.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+#include "errorreporting/debug.h"
+#include "errorreporting/errorfactory.h"
+#include "helpers/typedetector.h"
+#include "passable.h"
+#include "variables/doublevariable.h"
+
+namespace OrvoInterpreter::Variables {
+
+namespace {
+
+// The reading of std::stol in base 10 without its exceptions: false when no
+// digits can be read or the number does not fit in 64 bits.
+bool readInteger(const std::string& text, long long& result)
+{
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(start, &end, 10);
+    if (end == start || errno == ERANGE) {
+        return false;
+    }
+    result = parsed;
+    return true;
+}
+
+std::string characterCode(char character)
+{
+    return std::to_string(static_cast<int>(character));
+}
+
+} // namespace
+
+StringVariable::StringVariable(PassablePointer passable) : Variable(std::move(passable)) {}
+
+StringVariable::StringVariable(PassablePointer passable, std::string text)
+    : Variable(std::move(passable)), value(std::move(text))
+{
+}
+
+StringVariable::StringVariable(PassablePointer passable, std::string name, std::string text)
+    : Variable(std::move(passable), std::move(name)), value(std::move(text))
+{
+}
+
+StringVariable::StringVariable(PassablePointer passable, char character)
+    : Variable(std::move(passable)), value(characterCode(character))
+{
+}
+
+StringVariable::StringVariable(PassablePointer passable, std::string name, char character)
+    : Variable(std::move(passable), std::move(name)), value(characterCode(character))
+{
+}
+
+StringVariable::StringVariable(PassablePointer passable, TokenPointer) : Variable(std::move(passable)) {}
+
+StringVariable::StringVariable(PassablePointer passable, std::string text, TokenPointer)
+    : Variable(std::move(passable)), value(std::move(text))
+{
+}
+
+StringVariable::StringVariable(PassablePointer passable, char character, TokenPointer)
+    : Variable(std::move(passable)), value(characterCode(character))
+{
+}
+
+StringVariable::StringVariable(PassablePointer passable, std::string name, std::string text, TokenPointer)
+    : Variable(std::move(passable), std::move(name)), value(std::move(text))
+{
+}
+
+StringVariable::StringVariable(PassablePointer passable, std::string name, char character, TokenPointer)
+    : Variable(std::move(passable), std::move(name)), value(characterCode(character))
+{
+}
+
+VariablePointer StringVariable::getValue()
+{
+    return std::make_shared<StringVariable>(passable, value);
+}
+
+// Fixed notation with six decimals, as std::to_string writes a double; not the number text.
+void StringVariable::setValue(double number)
+{
+    value = std::to_string(number);
+}
+
+// One byte: the low 8 bits of the integer.
+void StringVariable::setValue(long long number)
+{
+    value.assign(1, static_cast<char>(static_cast<unsigned char>(number & 0xFF)));
+}
+
+void StringVariable::setValue(const VariablePointer&) {}
+
+// As std::stod reads it; 0 where it would throw.
+double StringVariable::toDouble()
+{
+    const char* start = value.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(start, &end);
+    if (end == start || errno == ERANGE) {
+        return 0.0;
+    }
+    return parsed;
+}
+
+// As std::stol reads it, then only the low 32 bits, read as a signed number
+// (well defined since C++20); 0 where std::stol would throw.
+long long StringVariable::toInt()
+{
+    long long parsed = 0;
+    if (!readInteger(value, parsed)) {
+        return 0;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(parsed));
+}
+
+// Nothing is escaped.
+std::string StringVariable::toJSON()
+{
+    std::string json;
+    json.reserve(value.size() + 2);
+    json += '"';
+    json += value;
+    json += '"';
+    return json;
+}
+
+VariablePointer StringVariable::pow(const VariablePointer&, const TokenPointer&)
+{
+    ErrorReporting::Debug::print("Cannot call power method on string");
+    return emptyResult;
+}
+
+VariablePointer StringVariable::mul(const VariablePointer&, const TokenPointer&)
+{
+    ErrorReporting::Debug::print("Cannot call multiple method on string");
+    return emptyResult;
+}
+
+VariablePointer StringVariable::div(const VariablePointer&, const TokenPointer&)
+{
+    ErrorReporting::Debug::print("Cannot call divide method on string");
+    return emptyResult;
+}
+
+VariablePointer StringVariable::mod(const VariablePointer&, const TokenPointer&)
+{
+    ErrorReporting::Debug::print("Cannot call mod method on string");
+    return emptyResult;
+}
+
+VariablePointer StringVariable::add(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    const std::string tail = other->toString();
+    std::string joined;
+    joined.reserve(value.size() + tail.size());
+    joined += value;
+    joined += tail;
+    return std::make_shared<StringVariable>(passable, std::move(joined));
+}
+
+VariablePointer StringVariable::sub(const VariablePointer&, const TokenPointer&)
+{
+    ErrorReporting::Debug::print("Cannot call subtract method on string");
+    return emptyResult;
+}
+
+// Only the receiver's own text decides: a numeric text compares as that
+// number with the other's toDouble, any other text compares bytes with the
+// other's text.
+VariablePointer StringVariable::compare(Relation relation, const char* operation, const VariablePointer& other,
+                                        const TokenPointer& token)
+{
+    if (!other) {
+        record(passable->getErrorFactory()->failedToCompare(token, operation, getName(), Types::VarType::STRING));
+        return emptyResult;
+    }
+    if (Helpers::TypeDetector::isNumeric(value)) {
+        // A temporary number; an unreadable text (400 digits) records its
+        // conversion error from it and compares as 0.
+        DoubleVariable number(passable);
+        number.setValue(value);
+        switch (relation) {
+        case Relation::Under:
+            return number.ifUnder(other, token);
+        case Relation::UnderOrEqual:
+            return number.ifUnderOrEqual(other, token);
+        case Relation::Over:
+            return number.ifOver(other, token);
+        case Relation::OverOrEqual:
+            return number.ifOverOrEqual(other, token);
+        case Relation::Equal:
+            return number.ifEqual(other, token);
+        case Relation::NotEqual:
+            return number.ifNotEqual(other, token);
+        }
+    }
+    // std::string compares bytes as unsigned values, the shorter prefix first.
+    const int order = value.compare(other->toString());
+    bool holds = false;
+    switch (relation) {
+    case Relation::Under:
+        holds = order < 0;
+        break;
+    case Relation::UnderOrEqual:
+        holds = order <= 0;
+        break;
+    case Relation::Over:
+        holds = order > 0;
+        break;
+    case Relation::OverOrEqual:
+        holds = order >= 0;
+        break;
+    case Relation::Equal:
+        holds = order == 0;
+        break;
+    case Relation::NotEqual:
+        holds = order != 0;
+        break;
+    }
+    return std::make_shared<DoubleVariable>(passable, holds ? 1.0 : 0.0);
+}
+
+VariablePointer StringVariable::ifUnder(const VariablePointer& other, const TokenPointer& token)
+{
+    return compare(Relation::Under, "ifUnder", other, token);
+}
+
+VariablePointer StringVariable::ifUnderOrEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    return compare(Relation::UnderOrEqual, "ifUnderOrEqual", other, token);
+}
+
+VariablePointer StringVariable::ifOver(const VariablePointer& other, const TokenPointer& token)
+{
+    return compare(Relation::Over, "ifOver", other, token);
+}
+
+VariablePointer StringVariable::ifOverOrEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    return compare(Relation::OverOrEqual, "ifOverOrEqual", other, token);
+}
+
+VariablePointer StringVariable::ifEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    return compare(Relation::Equal, "ifEqual", other, token);
+}
+
+VariablePointer StringVariable::ifNotEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    return compare(Relation::NotEqual, "ifNotEqual", other, token);
+}
+
+VariablePointer StringVariable::increment(const TokenPointer& token)
+{
+    record(passable->getErrorFactory()->cannotCallFunction(token, getName(), Types::VarType::STRING, "increment", ""));
+    return emptyResult;
+}
+
+VariablePointer StringVariable::decrement(const TokenPointer& token)
+{
+    record(passable->getErrorFactory()->cannotCallFunction(token, getName(), Types::VarType::STRING, "decrement", ""));
+    return emptyResult;
+}
+
+VariablePointer StringVariable::newLength() const
+{
+    return std::make_shared<DoubleVariable>(passable, static_cast<double>(value.size()));
+}
+
+VariablePointer StringVariable::count(const TokenPointer&)
+{
+    return newLength();
+}
+
+// The key is the index value's text; a key without a number records the
+// conversion error and still reads position 0.
+VariablePointer StringVariable::get(const std::string& key, const TokenPointer& token)
+{
+    long long index = 0;
+    if (!readInteger(key, index)) {
+        index = 0;
+        record(passable->getErrorFactory()->couldNotConvertStringToNumber(token, getName(), "get", "stol"));
+    }
+    if (index < 0 || static_cast<unsigned long long>(index) >= value.size()) {
+        record(passable->getErrorFactory()->outOfBounds(token, getName()));
+        return emptyResult;
+    }
+    return std::make_shared<StringVariable>(passable, std::string(1, value[static_cast<std::size_t>(index)]));
+}
+
+void StringVariable::set(const std::string&, const VariablePointer&, const TokenPointer& token)
+{
+    record(passable->getErrorFactory()->cannotCallFunction(token, getName(), Types::VarType::STRING, "set",
+                                                           "String is not an array"));
+}
+
+void StringVariable::unset(const std::string&, const TokenPointer& token)
+{
+    record(passable->getErrorFactory()->cannotCallFunction(token, getName(), Types::VarType::STRING, "unset",
+                                                           "String is not an array"));
+}
+
+VariablePointer StringVariable::clone(const TokenPointer&)
+{
+    return std::make_shared<StringVariable>(passable, value);
+}
+
+VariablePointer StringVariable::refuseBitwise(const char* operation, const char* word, const TokenPointer& token)
+{
+    record(passable->getErrorFactory()->cannotCallFunction(token, getName(), Types::VarType::STRING, operation,
+                                                           std::string("Cannot ") + word + " string type"));
+    return emptyResult;
+}
+
+VariablePointer StringVariable::bitwiseAnd(const VariablePointer&, const TokenPointer& token)
+{
+    return refuseBitwise("bitwiseAnd", "bitwiseAND", token);
+}
+
+VariablePointer StringVariable::bitwiseOr(const VariablePointer&, const TokenPointer& token)
+{
+    return refuseBitwise("bitwiseOr", "bitwiseOR", token);
+}
+
+VariablePointer StringVariable::bitwiseXOR(const VariablePointer&, const TokenPointer& token)
+{
+    return refuseBitwise("bitwiseXOR", "bitwiseXOR", token);
+}
+
+VariablePointer StringVariable::bitwiseComplement(const TokenPointer& token)
+{
+    return refuseBitwise("bitwiseComplement", "bitwiseComplement", token);
+}
+
+VariablePointer StringVariable::leftShift(const VariablePointer&, const TokenPointer& token)
+{
+    return refuseBitwise("leftShift", "leftShift", token);
+}
+
+VariablePointer StringVariable::rightShift(const VariablePointer&, const TokenPointer& token)
+{
+    return refuseBitwise("rightShift", "rightShift", token);
+}
+
+VariablePointer StringVariable::sort()
+{
+    record(passable->getErrorFactory()->isNotAnArray(token, getName()));
+    return emptyResult;
+}
+
+VariablePointer StringVariable::size()
+{
+    return newLength();
+}
+
+VariablePointer StringVariable::addEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    return add(other, token);
+}
+
+VariablePointer StringVariable::subEqual(const VariablePointer&, const TokenPointer&)
+{
+    return emptyResult;
+}
+
+VariablePointer StringVariable::mulEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    if (other) {
+        record(passable->getErrorFactory()->cannotCallFunction(token, getName(), Types::VarType::STRING, "mulEqual",
+                                                               ""));
+    }
+    return emptyResult;
+}
+
+VariablePointer StringVariable::divEqual(const VariablePointer& other, const TokenPointer& token)
+{
+    if (other) {
+        record(passable->getErrorFactory()->cannotCallFunction(token, getName(), Types::VarType::STRING, "divEqual",
+                                                               ""));
+    }
+    return emptyResult;
+}
+
+VariablePointer StringVariable::equal(const VariablePointer& other, const TokenPointer&)
+{
+    if (!other) {
+        return emptyResult;
+    }
+    return std::make_shared<DoubleVariable>(passable, value == other->toString() ? 1.0 : 0.0);
+}
+
+} // namespace OrvoInterpreter::Variables

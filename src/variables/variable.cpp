@@ -1,0 +1,74 @@
+// Variable: the parts that every value shares: its context, its own token,
+// error recording and the release of nested values.
+#include "variables/variable.h"
+
+#include <utility>
+#include <vector>
+
+#include "errorreporting/error.h"
+#include "errorreporting/errors.h"
+#include "passable.h"
+
+namespace OrvoInterpreter::Variables {
+
+namespace {
+
+// The values whose release was put off until the outermost release is done;
+// never destroyed, so a value released during program exit still finds it.
+std::vector<std::shared_ptr<Variable>>& pendingReleases()
+{
+    static auto* pending = new std::vector<std::shared_ptr<Variable>>();
+    return *pending;
+}
+
+bool releasing = false;
+
+} // namespace
+
+Variable::Variable(PassablePointer passable) : passable(std::move(passable)) {}
+
+Variable::Variable(PassablePointer passable, std::string name)
+    : NameableObject(std::move(name)), passable(std::move(passable))
+{
+}
+
+Variable::Variable(PassablePointer passable, TokenPointer token)
+    : token(std::move(token)), passable(std::move(passable))
+{
+}
+
+Variable::Variable(PassablePointer passable, std::string name, TokenPointer token)
+    : NameableObject(std::move(name)), token(std::move(token)), passable(std::move(passable))
+{
+}
+
+Variable::~Variable() = default;
+
+void Variable::record(std::shared_ptr<ErrorReporting::Error> error) const
+{
+    passable->getErrorManager()->add(std::move(error));
+}
+
+void Variable::releaseNested(VariablePointer& held) noexcept
+{
+    // Only the last owner's release can start a nested destruction.
+    if (!held || held.use_count() > 1) {
+        held.reset();
+        return;
+    }
+    auto& pending = pendingReleases();
+    pending.push_back(std::move(held));
+    if (releasing) {
+        return;
+    }
+    releasing = true;
+    while (!pending.empty()) {
+        VariablePointer next = std::move(pending.back());
+        pending.pop_back();
+        // Destroying next may push its own contents; the loop picks them up.
+        next.reset();
+    }
+    releasing = false;
+}
+
+} // namespace OrvoInterpreter::Variables
