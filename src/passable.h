@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "variables/containerregistry.h"
+
 namespace OrvoInterpreter {
 
 namespace ErrorReporting {
@@ -26,6 +28,8 @@ public:
         return stackTraceManager;
     }
 
+    Variables::ContainerRegistry& getContainerRegistry() { return containers; }
+
     void setErrorManager(std::shared_ptr<ErrorReporting::ErrorManager> newErrorManager);
     void setErrorFactory(std::shared_ptr<ErrorReporting::ErrorFactory> newErrorFactory);
     void setStackTraceManager(std::shared_ptr<ErrorReporting::StackTraceManager> newStackTraceManager);
@@ -34,6 +38,7 @@ private:
     std::shared_ptr<ErrorReporting::ErrorManager> errorManager;
     std::shared_ptr<ErrorReporting::ErrorFactory> errorFactory;
     std::shared_ptr<ErrorReporting::StackTraceManager> stackTraceManager;
+    Variables::ContainerRegistry containers;
 };
 
 } // namespace OrvoInterpreter

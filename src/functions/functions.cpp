@@ -68,7 +68,25 @@
 #include "functions/jsonencodefunction.h"
 #include "functions/jsondecodefunction.h"
 #include "functions/sort.h"
+#include "functions/httpgetfunction.h"
+#include "functions/httppostfunction.h"
+#include "functions/httpputfunction.h"
+#include "functions/httpdeletefunction.h"
+#include "functions/httpheadfunction.h"
+#include "functions/now.h"
 #include "functions/sleepfunction.h"
+#include "functions/weekday.h"
+#include "functions/weekdayname.h"
+#include "functions/year.h"
+#include "functions/monthname.h"
+#include "functions/random.h"
+#include "functions/month.h"
+#include "functions/currenttimefunction.h"
+#include "functions/clockfunction.h"
+#include "functions/regexsearch.h"
+#include "functions/regexreplace.h"
+#include "functions/regexmatch.h"
+#include "functions/timeformatfunction.h"
 
 namespace OrvoInterpreter::Functions {
 
@@ -147,25 +165,25 @@ void FunctionManager::init()
     registerBuiltin<JSONEncodeFunction>("jsonEncode");
     registerBuiltin<JSONDecodeFunction>("jsonDecode");
     registerBuiltin<Sort>("sort");
-    // registerBuiltin<HttpGetFunction>("httpGet");
-    // registerBuiltin<HttpPostFunction>("httpPost");
-    // registerBuiltin<HttpPutFunction>("httpPut");
-    // registerBuiltin<HttpDeleteFunction>("httpDelete");
-    // registerBuiltin<HttpHeadFunction>("httpHead");
-    // registerBuiltin<Now>("now");
+    registerBuiltin<HttpGetFunction>("httpGet");
+    registerBuiltin<HttpPostFunction>("httpPost");
+    registerBuiltin<HttpPutFunction>("httpPut");
+    registerBuiltin<HttpDeleteFunction>("httpDelete");
+    registerBuiltin<HttpHeadFunction>("httpHead");
+    registerBuiltin<Now>("now");
     registerBuiltin<SleepFunction>("sleep");
-    // registerBuiltin<Weekday>("weekday");
-    // registerBuiltin<WeekdayName>("weekdayName");
-    // registerBuiltin<Year>("year");
-    // registerBuiltin<MonthName>("monthName");
-    // registerBuiltin<Random>("random");
-    // registerBuiltin<Month>("month");
-    // registerBuiltin<CurrentTimeFunction>("currentTime");
-    // registerBuiltin<ClockFunction>("clock");
-    // registerBuiltin<RegexSearch>("regexSearch");
-    // registerBuiltin<RegexReplace>("regexReplace");
-    // registerBuiltin<RegexMatch>("regexMatch");
-    // registerBuiltin<TimeFormatFunction>("timeFormat");
+    registerBuiltin<Weekday>("weekday");
+    registerBuiltin<WeekdayName>("weekdayName");
+    registerBuiltin<Year>("year");
+    registerBuiltin<MonthName>("monthName");
+    registerBuiltin<Random>("random");
+    registerBuiltin<Month>("month");
+    registerBuiltin<CurrentTimeFunction>("currentTime");
+    registerBuiltin<ClockFunction>("clock");
+    registerBuiltin<RegexSearch>("regexSearch");
+    registerBuiltin<RegexReplace>("regexReplace");
+    registerBuiltin<RegexMatch>("regexMatch");
+    registerBuiltin<TimeFormatFunction>("timeFormat");
 }
 
 const std::shared_ptr<Function>& FunctionManager::get(const std::string& name) const

@@ -1,7 +1,10 @@
-// StepBudget: bounds the work of one run in fuzzing builds, so that an endless loop or an
-// exponential recursion ends the run with an error line instead of reading as a hang. In
-// every other build it is a constant "not exhausted" that the compiler removes.
+// StepBudget: bounds the work of one run in fuzzing builds, so that an endless loop, an
+// exponential recursion or a text or table that doubles in every step ends the run with an
+// error line instead of reading as a hang or an out-of-memory report. In every other build
+// it is a constant "not exhausted" that the compiler removes.
 #pragma once
+
+#include <cstddef>
 
 namespace OrvoInterpreter::Helpers {
 
@@ -9,15 +12,31 @@ class StepBudget {
 public:
 #ifdef ORVO_FUZZING
     // Node entries one run may make: a few hundredths of a second under the sanitizers,
-    // far more than any seed script needs, far less than the fuzzer's hang timeout.
-    static constexpr long stepsPerRun = 200000;
+    // more than any seed script needs, far less than the fuzzer's hang timeout.
+    static constexpr long stepsPerRun = 50000;
+    // Bytes one run may allocate in all, freed or not: enough for every seed script, while
+    // a text or table that doubles at each step stops within a second or two, and the one
+    // step after the check (at most a copy or two of what exists) fits far inside the
+    // fuzzer's memory limit.
+    static constexpr std::size_t bytesPerRun = std::size_t{16} << 20;
 
-    // Counts one step; true once the run has taken more than stepsPerRun.
-    static bool exhausted() { return ++taken > stepsPerRun; }
+    // Counts one step; true once the run has taken more than stepsPerRun steps or
+    // allocated more than bytesPerRun bytes.
+    static bool exhausted() { return ++taken > stepsPerRun || allocated > bytesPerRun; }
+    // Called for every allocation by the fuzzing harness, which watches the allocator.
+    static void allocate(std::size_t bytes) { allocated += bytes; }
+    // Gives the next run on this thread the whole budget.
+    static void reset()
+    {
+        taken = 0;
+        allocated = 0;
+    }
 
 private:
-    // Per thread, hence per run: the interpreter runs every script on a thread of its own.
+    // Per thread: the interpreter starts every run on a thread of its own, so each of its
+    // runs starts from 0; a caller that runs scripts on one thread resets it in between.
     static inline thread_local long taken = 0;
+    static inline thread_local std::size_t allocated = 0;
 #else
     static constexpr bool exhausted() { return false; }
 #endif

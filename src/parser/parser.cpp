@@ -53,7 +53,14 @@ Parser::Parser(TokenVector tokens, std::shared_ptr<Nodes::NodeFactory> nodeFacto
     construct(std::move(tokens), std::move(nodeFactory), formatting, std::move(functionManager));
 }
 
-Parser::~Parser() = default;
+Parser::~Parser()
+{
+    // Tables and references that hold themselves outlive their last variable;
+    // empty them so the run's values are all freed with the parser.
+    if (passable) {
+        passable->getContainerRegistry().releaseAll();
+    }
+}
 
 void Parser::construct(TokenVector newTokens, std::shared_ptr<Nodes::NodeFactory> newNodeFactory, bool newFormatting,
                        std::shared_ptr<Functions::FunctionManager> functionManager)

@@ -28,28 +28,40 @@ constexpr const char* cycleMarker = "[...]";
 
 } // namespace
 
-HashTableVariable::HashTableVariable(PassablePointer passable) : Variable(std::move(passable)) {}
+HashTableVariable::HashTableVariable(PassablePointer passable) : Variable(std::move(passable)) { track(this); }
 
 HashTableVariable::HashTableVariable(PassablePointer passable, std::string name)
     : Variable(std::move(passable), std::move(name))
 {
+    track(this);
 }
 
 HashTableVariable::HashTableVariable(PassablePointer passable, TokenPointer token)
     : Variable(std::move(passable), std::move(token))
 {
+    track(this);
 }
 
 HashTableVariable::HashTableVariable(PassablePointer passable, TokenPointer token, std::string name)
     : Variable(std::move(passable), std::move(name), std::move(token))
 {
+    track(this);
 }
 
 HashTableVariable::~HashTableVariable()
 {
+    untrack(this);
     for (auto& entry : values) {
         releaseNested(entry.second);
     }
+}
+
+void HashTableVariable::surrenderContents(std::vector<VariablePointer>& sink)
+{
+    for (auto& entry : values) {
+        sink.push_back(std::move(entry.second));
+    }
+    values.clear();
 }
 
 // The table that an element prints as, looking through constants and

@@ -7,11 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "variables/containerregistry.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
 
-class HashTableVariable final : public Variable {
+class HashTableVariable final : public Variable, private ContainerRegistry::Member {
 public:
     // std::string compares through char_traits<char>, i.e. as unsigned bytes,
     // so "10" sorts before "2" and bytes from 0x80 after all ASCII keys.
@@ -89,6 +90,7 @@ private:
     std::string appendKey() const;
     std::string walkText(bool json);
     static HashTableVariable* tableBehind(Variable* element);
+    void surrenderContents(std::vector<VariablePointer>& sink) override;
 
     Entries values;
     // Set while a listing, JSON text or copy is inside this table: a table

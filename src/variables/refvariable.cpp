@@ -12,16 +12,24 @@ namespace OrvoInterpreter::Variables {
 RefVariable::RefVariable(PassablePointer passable, VariablePointer target)
     : Variable(std::move(passable), target->getName()), target(std::move(target))
 {
+    track(this);
 }
 
 RefVariable::RefVariable(PassablePointer passable, VariablePointer target, TokenPointer token)
     : Variable(std::move(passable), target->getName(), std::move(token)), target(std::move(target))
 {
+    track(this);
 }
 
 RefVariable::~RefVariable()
 {
+    untrack(this);
     releaseNested(target);
+}
+
+void RefVariable::surrenderContents(std::vector<VariablePointer>& sink)
+{
+    sink.push_back(std::move(target));
 }
 
 // An empty value would break the never-empty target that every forwarded

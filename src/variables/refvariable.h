@@ -4,11 +4,12 @@
 
 #include <string>
 
+#include "variables/containerregistry.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
 
-class RefVariable final : public Variable {
+class RefVariable final : public Variable, private ContainerRegistry::Member {
 public:
     // The target must exist; the reference takes its name.
     RefVariable(PassablePointer passable, VariablePointer target);
@@ -86,6 +87,8 @@ private:
         return next;
     }
     VariablePointer compareWithNull(const char* operation, const TokenPointer& token);
+
+    void surrenderContents(std::vector<VariablePointer>& sink) override;
 
     VariablePointer target;
 };

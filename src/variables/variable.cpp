@@ -49,6 +49,20 @@ void Variable::record(std::shared_ptr<ErrorReporting::Error> error) const
     passable->getErrorManager()->add(std::move(error));
 }
 
+void Variable::track(ContainerRegistry::Member* member)
+{
+    if (passable) {
+        passable->getContainerRegistry().link(member);
+    }
+}
+
+void Variable::untrack(ContainerRegistry::Member* member) noexcept
+{
+    if (passable) {
+        passable->getContainerRegistry().unlink(member);
+    }
+}
+
 void Variable::releaseNested(VariablePointer& held) noexcept
 {
     // Only the last owner's release can start a nested destruction.

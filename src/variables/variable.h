@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nameableobject.h"
+#include "variables/containerregistry.h"
 #include "variables/vartype.h"
 
 namespace OrvoInterpreter {
@@ -99,6 +100,11 @@ protected:
     // bound (a loop of let r = ref(r);), and plain member destruction would
     // then recurse once per level; this releases the nested values in a loop.
     static void releaseNested(VariablePointer& held) noexcept;
+    friend class ContainerRegistry;
+
+    // Tables and references register with the run so its end can break cycles.
+    void track(ContainerRegistry::Member* member);
+    void untrack(ContainerRegistry::Member* member) noexcept;
 
     TokenPointer token;
     PassablePointer passable;

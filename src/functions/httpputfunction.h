@@ -1,0 +1,16 @@
+// HttpPutFunction: sends a PUT request, with the body when one is given.
+#pragma once
+
+#include "functions/function.h"
+
+namespace OrvoInterpreter::Functions {
+
+class HttpPutFunction final : public Function {
+public:
+    explicit HttpPutFunction(std::shared_ptr<Passable> passable);
+
+    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                            const ScopePointer& localScope, const NodeList& argumentNodes) override;
+};
+
+} // namespace OrvoInterpreter::Functions

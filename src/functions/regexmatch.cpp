@@ -1,0 +1,34 @@
+// RegexMatch: the texts of a pattern's groups when it matches a whole text.
+#include "functions/regexmatch.h"
+
+#include <utility>
+
+#include "functions/regexroutines.h"
+#include "variables/hashtablevariable.h"
+
+namespace OrvoInterpreter::Functions {
+
+RegexMatch::RegexMatch(std::shared_ptr<Passable> passable) : Function(std::move(passable))
+{
+    setName("regexMatch");
+}
+
+// Keys "0" (the whole text) to the group count; a group that took no part holds the empty text.
+RegexMatch::VariablePointer RegexMatch::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                                const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
+    return RegexRoutines::run(
+        call, 2, [&](const std::string& subject, const std::regex& pattern, const std::string&) -> VariablePointer {
+            const auto groups = call.table();
+            std::smatch match;
+            if (std::regex_match(subject, match, pattern)) {
+                for (std::size_t index = 0; index < match.size(); ++index) {
+                    groups->set(std::to_string(index), call.text(match[index].str()), callToken);
+                }
+            }
+            return groups;
+        });
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,87 @@
+// RegexRoutines: the stack bound of the regular-expression built-ins.
+#include "functions/regexroutines.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace OrvoInterpreter::Functions {
+
+namespace {
+
+// The deepest frame the engine pushes per pattern element and subject
+// character, measured at about 220 bytes in sanitizer builds, with room to spare.
+constexpr std::uint64_t bytesPerStep = 256;
+// Assumed when the stack cannot be measured: the smallest usual main-thread stack.
+constexpr std::uint64_t assumedStack = std::uint64_t{8} << 20;
+// libstdc++ refuses to build more states than this, so a larger count cannot compile.
+constexpr std::uint64_t largestRepetition = 100000;
+
+// The stack left below the caller's frame.
+std::uint64_t availableStack()
+{
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0) {
+        return assumedStack;
+    }
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
+    pthread_attr_destroy(&attributes);
+    // The frame address, not a local's: sanitizers may move locals off the real stack.
+    const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    const auto bottom = reinterpret_cast<std::uintptr_t>(lowest);
+    if (!known || here <= bottom) {
+        return assumedStack;
+    }
+    return here - bottom;
+}
+
+bool repeatsWithoutBound(const std::string& pattern)
+{
+    // Also true for an escaped or bracketed * or +, which only makes the bound stricter.
+    return pattern.find_first_of("*+") != std::string::npos || pattern.find(",}") != std::string::npos;
+}
+
+// A counted repetition copies its operand that many times into the compiled
+// pattern, so each count weighs like that many more elements.
+std::uint64_t patternWeight(const std::string& pattern)
+{
+    std::uint64_t weight = pattern.size() + 1;
+    std::uint64_t count = 0;
+    bool inBraces = false;
+    for (const char character : pattern) {
+        if (character == '{') {
+            inBraces = true;
+            count = 0;
+        } else if (inBraces && character >= '0' && character <= '9') {
+            count = std::min(count * 10 + static_cast<std::uint64_t>(character - '0'), largestRepetition);
+        } else if (inBraces && character == ',') {
+            weight += count;
+            count = 0;
+        } else {
+            if (inBraces) {
+                weight += count;
+            }
+            inBraces = false;
+        }
+    }
+    return weight;
+}
+
+} // namespace
+
+bool RegexRoutines::fitsOnStack(const std::string& subject, const std::string& pattern)
+{
+    if (!repeatsWithoutBound(pattern)) {
+        return true;
+    }
+    // Half of what is left is kept for the estimate's misses and the frames around the call.
+    const std::uint64_t budget = availableStack() / 2 / bytesPerStep;
+    const std::uint64_t weight = patternWeight(pattern);
+    const std::uint64_t characters = subject.size() + 1;
+    return characters <= budget / weight;
+}
+
+} // namespace OrvoInterpreter::Functions
