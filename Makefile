@@ -11,7 +11,7 @@ DEB_PACKAGES   := cmake g++ make python3 libcurl4-openssl-dev libgtest-dev pkg-c
 ASAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=0 \
             UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-.PHONY: all deps build run test asan clean
+.PHONY: all deps build run test asan clean fuzz
 
 all: build
 
@@ -47,6 +47,23 @@ asan: deps
 	cmake -S . -B $(ASAN_BUILD_DIR) -DORVO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build $(ASAN_BUILD_DIR) -j$(JOBS)
 	$(ASAN_ENV) ctest --test-dir $(ASAN_BUILD_DIR) --output-on-failure -j$(JOBS)
+
+# The libFuzzer run: clang's fuzzer with AddressSanitizer and UndefinedBehaviorSanitizer,
+# seeded with every script test. FUZZ_SECONDS sets how long it runs, FUZZ_WORKERS how many
+# processes fuzz side by side. Any crash, sanitizer report, hang or memory blow-up fails the
+# run; the input that caused it is kept in $(FUZZ_BUILD_DIR)/findings/.
+FUZZ_BUILD_DIR := build-fuzz
+FUZZ_SECONDS   ?= 180
+FUZZ_WORKERS   ?= 2
+FUZZ_PACKAGES  := clang libclang-rt-14-dev
+
+fuzz:
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(DEB_PACKAGES) $(FUZZ_PACKAGES)"
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD_DIR) -DORVO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD_DIR) --target fuzz_script -j$(JOBS)
+	fuzz/build_corpus.sh $(FUZZ_BUILD_DIR)/corpus
+	fuzz/run_fuzzer.sh $(FUZZ_BUILD_DIR)/fuzz_script $(FUZZ_BUILD_DIR)/corpus $(FUZZ_BUILD_DIR)/findings \
+	    $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -2,6 +2,7 @@
 // to format, and prints the errors and the stack trace of the run.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>

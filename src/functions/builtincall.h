@@ -94,7 +94,7 @@ public:
     // Evaluates one node in the caller's scopes; a missing node gives the empty pointer.
     VariablePointer evaluateNode(std::size_t index) const;
 
-    // Records the error at no cost to the caller's flow and gives the empty result.
+    // Records the error and gives the empty result.
     VariablePointer fail(ErrorPointer error) const;
     // "Invalid argument in '<own name>'", RUNTIME_ERROR.
     VariablePointer failInvalidArgument() const;

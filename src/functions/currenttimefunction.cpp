@@ -28,12 +28,9 @@ CurrentTimeFunction::VariablePointer CurrentTimeFunction::execute(const TokenPoi
     if (call.argumentCount() == 0) {
         return call.number(0.0);
     }
-    if (!call.node(0)) {
-        return call.failInvalidArgument();
-    }
-    const VariablePointer argument = call.evaluateNode(0);
+    const VariablePointer argument = TimeRoutines::firstArgument(call);
     if (!argument) {
-        return TimeRoutines::failNamingNode(call, 0);
+        return emptyResult;
     }
     argument->toInt();
     return call.number(static_cast<double>(std::time(nullptr)));

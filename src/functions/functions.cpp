@@ -221,7 +221,7 @@ bool FunctionManager::removeFunction(const std::string& name)
     if (table.erase(name) == 0) {
         return false;
     }
-    order.erase(std::find(order.begin(), order.end(), name));
+    std::erase(order, name);
     return true;
 }
 

@@ -34,12 +34,9 @@ TimeFormatFunction::VariablePointer TimeFormatFunction::execute(const TokenPoint
     if (!call.expectBetween(1, 2, 1)) {
         return emptyResult;
     }
-    if (!call.node(0)) {
-        return call.failInvalidArgument();
-    }
-    const VariablePointer time = call.evaluateNode(0);
+    const VariablePointer time = TimeRoutines::firstArgument(call);
     if (!time) {
-        return TimeRoutines::failNamingNode(call, 0);
+        return emptyResult;
     }
     const std::int64_t seconds = time->toInt();
     if (call.argumentCount() == 1) {

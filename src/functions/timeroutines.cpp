@@ -49,7 +49,22 @@ VariablePointer TimeRoutines::dateField(BuiltinCall& call, const char* format, N
     if (!call.exactly(1)) {
         return {};
     }
-    return call.guarded([&] { return TimeRoutines::format(call, narrowed(call.value(0)->toDouble(), narrowing), format); });
+    return call.guarded([&] {
+        const std::time_t time = narrowed(call.value(0)->toDouble(), narrowing);
+        return TimeRoutines::format(call, time, format);
+    });
+}
+
+VariablePointer TimeRoutines::firstArgument(const BuiltinCall& call)
+{
+    if (!call.node(0)) {
+        return call.failInvalidArgument();
+    }
+    VariablePointer value = call.evaluateNode(0);
+    if (!value) {
+        return failNamingNode(call, 0);
+    }
+    return value;
 }
 
 VariablePointer TimeRoutines::failNamingNode(const BuiltinCall& call, std::size_t index)

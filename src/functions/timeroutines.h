@@ -30,6 +30,9 @@ public:
     // The date family: exactly one argument, whose number is narrowed and
     // written with format, under the exception handler.
     static BuiltinCall::VariablePointer dateField(BuiltinCall& call, const char* format, Narrowing narrowing);
+    // The first argument's value. A missing node records "Invalid argument in
+    // '<own name>'", an empty value the same naming the node; both give empty.
+    static BuiltinCall::VariablePointer firstArgument(const BuiltinCall& call);
     // "Invalid argument in '<name of the node at index>'", RUNTIME_ERROR.
     static BuiltinCall::VariablePointer failNamingNode(const BuiltinCall& call, std::size_t index);
 };
