@@ -10,6 +10,7 @@
 #include "errorreporting/errors.h"
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
+#include "helpers/runstack.h"
 #include "nodes/nodefactory.h"
 #include "nodes/nodefactoryfactory.h"
 #include "parser/parser.h"
@@ -132,6 +133,10 @@ void* runWork(void* work)
 
 void Interpreter::runOnLargeStack(std::function<void()> work)
 {
+    if (Helpers::RunStack::run(runStackSize, work)) {
+        return;
+    }
+    // A thread gives the same room where the stack cannot be switched.
     pthread_attr_t attributes;
     bool started = false;
     pthread_t thread;

@@ -62,8 +62,9 @@ public:
 private:
     // Reports a file that cannot be opened on standard error.
     static bool opens(const std::string& path);
-    // Runs work on a thread of its own with runStackSize of stack and waits for
-    // it, so that the program stays logically single-threaded.
+    // Runs work with runStackSize of stack: on a stack of its own on this thread
+    // where it can, else on a thread of its own that it waits for, so that the
+    // program stays logically single-threaded either way.
     static void runOnLargeStack(std::function<void()> work);
 
     std::shared_ptr<Nodes::NodeFactory> nodeFactory;

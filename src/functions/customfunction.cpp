@@ -1,13 +1,12 @@
 #include "functions/customfunction.h"
 
-#include <pthread.h>
-
 #include <utility>
 
 #include "errorreporting/errorfactory.h"
 #include "errorreporting/errors.h"
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
+#include "helpers/runstack.h"
 #include "nodes/node.h"
 #include "passable.h"
 #include "tokens/token.h"
@@ -39,23 +38,18 @@ public:
 // and the built-ins they run. Null when the stack cannot be measured.
 const char* lowestCallAddress()
 {
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0) {
-        return nullptr;
-    }
-    void* stackLow = nullptr;
+    const char* stackLow = nullptr;
     std::size_t stackSize = 0;
-    const bool measured = pthread_attr_getstack(&attributes, &stackLow, &stackSize) == 0;
-    pthread_attr_destroy(&attributes);
-    if (!measured || !stackLow) {
+    if (!Helpers::RunStack::current(stackLow, stackSize)) {
         return nullptr;
     }
-    return static_cast<const char*>(stackLow) + stackSize / 4;
+    return stackLow + stackSize / 4;
 }
 
 bool stackIsNearlyFull()
 {
-    thread_local const char* const lowest = lowestCallAddress();
+    // Asked at every call: a run may be on a stack of its own, not the thread's.
+    const char* const lowest = lowestCallAddress();
     const char marker = 0;
     return lowest && &marker < lowest;
 }

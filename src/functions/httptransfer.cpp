@@ -1,6 +1,7 @@
 #include "functions/httptransfer.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <iostream>
 #include <memory>
@@ -35,13 +36,62 @@ namespace {
 using VariablePointer = BuiltinCall::VariablePointer;
 using Method = HttpTransfer::Method;
 
+// The transfer library is loaded by the first request, not at start-up: linked
+// in, it and the libraries it needs would add their loading to every run, and
+// most scripts never make a request. The header gives the functions' types.
+struct Library {
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+};
+
+template <typename Function>
+bool resolve(void* handle, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    return function != nullptr;
+}
+
+Library loadLibrary()
+{
+    Library library;
+    // The run-time name of the library's ABI, the one the development package links.
+    void* const handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        return library;
+    }
+    Library found;
+    if (resolve(handle, "curl_easy_init", found.easyInit) && resolve(handle, "curl_easy_setopt", found.easySetopt) &&
+        resolve(handle, "curl_easy_perform", found.easyPerform) &&
+        resolve(handle, "curl_easy_getinfo", found.easyGetinfo) &&
+        resolve(handle, "curl_easy_strerror", found.easyStrerror) &&
+        resolve(handle, "curl_easy_cleanup", found.easyCleanup) &&
+        resolve(handle, "curl_global_cleanup", found.globalCleanup)) {
+        library = found;
+    }
+    // The library stays loaded for the rest of the process, as a linked one would.
+    return library;
+}
+
+// All entries are set, or none: a library that cannot be loaded leaves easyInit
+// null, which a request treats as a handle that could not be made.
+const Library& library()
+{
+    static const Library loaded = loadLibrary();
+    return loaded;
+}
+
 // Every call that reached curl_easy_init ends with one global clean-up, so
 // each request starts from a freshly initialised library.
 struct LibraryUse {
     LibraryUse() = default;
     LibraryUse(const LibraryUse&) = delete;
     LibraryUse& operator=(const LibraryUse&) = delete;
-    ~LibraryUse() { curl_global_cleanup(); }
+    ~LibraryUse() { library().globalCleanup(); }
 };
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -61,7 +111,7 @@ public:
     void set(CURLoption option, Value value)
     {
         if (result == CURLE_OK) {
-            result = curl_easy_setopt(handle, option, value);
+            result = library().easySetopt(handle, option, value);
         }
     }
     CURLcode outcome() const { return result; }
@@ -136,7 +186,7 @@ CURLcode configure(CURL* handle, Method method, const std::string& address, cons
 
 VariablePointer failed(const BuiltinCall& call, CURLcode result)
 {
-    const std::string text = curl_easy_strerror(result);
+    const std::string text = library().easyStrerror(result);
     std::cerr << "curl_easy_perform() failed: " << text << '\n';
     call.passable()->getErrorManager()->add("curl_easy_perform failed: " + text);
     return {};
@@ -145,8 +195,11 @@ VariablePointer failed(const BuiltinCall& call, CURLcode result)
 VariablePointer transfer(const BuiltinCall& call, Method method, const std::string& address,
                          const std::optional<std::string>& body)
 {
-    LibraryUse library;
-    Handle handle(curl_easy_init(), &curl_easy_cleanup);
+    if (!library().easyInit) {
+        return {};
+    }
+    LibraryUse use;
+    Handle handle(library().easyInit(), library().easyCleanup);
     if (!handle) {
         return {};
     }
@@ -154,15 +207,15 @@ VariablePointer transfer(const BuiltinCall& call, Method method, const std::stri
     std::string headers;
     CURLcode result = configure(handle.get(), method, address, body, response, headers);
     if (result == CURLE_OK) {
-        result = curl_easy_perform(handle.get());
+        result = library().easyPerform(handle.get());
     }
     if (result != CURLE_OK) {
         return failed(call, result);
     }
     long responseCode = 0;
     double elapsed = 0.0;
-    curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &responseCode);
-    curl_easy_getinfo(handle.get(), CURLINFO_TOTAL_TIME, &elapsed);
+    library().easyGetinfo(handle.get(), CURLINFO_RESPONSE_CODE, &responseCode);
+    library().easyGetinfo(handle.get(), CURLINFO_TOTAL_TIME, &elapsed);
     handle.reset();
 
     const auto table = call.table();

@@ -1,10 +1,10 @@
 // RegexRoutines: the stack bound of the regular-expression built-ins.
 #include "functions/regexroutines.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cstdint>
+
+#include "helpers/runstack.h"
 
 namespace OrvoInterpreter::Functions {
 
@@ -21,14 +21,9 @@ constexpr std::uint64_t largestRepetition = 100000;
 // The stack left below the caller's frame.
 std::uint64_t availableStack()
 {
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0) {
-        return assumedStack;
-    }
-    void* lowest = nullptr;
+    const char* lowest = nullptr;
     std::size_t size = 0;
-    const bool known = pthread_attr_getstack(&attributes, &lowest, &size) == 0;
-    pthread_attr_destroy(&attributes);
+    const bool known = Helpers::RunStack::current(lowest, size);
     // The frame address, not a local's: sanitizers may move locals off the real stack.
     const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
     const auto bottom = reinterpret_cast<std::uintptr_t>(lowest);

@@ -33,9 +33,74 @@ constexpr DefaultConstant defaultConstants[] = {
 
 } // namespace
 
-VariableManager::VariableManager(std::shared_ptr<Passable> passable, bool defaults) : passable(std::move(passable))
+VariableManager::VariableManager(std::shared_ptr<Passable> passable, bool defaults)
+    : passable(std::move(passable)), slots(inlineSlots)
 {
     addDefaultVariables(defaults);
+}
+
+VariableManager::Slot& VariableManager::slotFor(const std::string& name)
+{
+    const std::uint64_t hash = hashOf(name);
+    if (Slot* const found = find(name, hash)) {
+        return *found;
+    }
+    // At most three quarters full, so that a probe for an absent name ends soon.
+    if ((occupied + 1) * 4 > capacity * 3) {
+        grow();
+    }
+    const std::size_t mask = capacity - 1;
+    std::size_t index = homeOf(hash);
+    while (slots[index].hash != 0) {
+        index = (index + 1) & mask;
+    }
+    Slot& slot = slots[index];
+    slot.hash = hash;
+    slot.name = name;
+    ++occupied;
+    return slot;
+}
+
+void VariableManager::grow()
+{
+    const std::size_t oldCapacity = capacity;
+    auto larger = std::make_unique<Slot[]>(oldCapacity * 2);
+    Slot* const old = slots;
+    capacity = oldCapacity * 2;
+    --shift;
+    const std::size_t mask = capacity - 1;
+    for (std::size_t position = 0; position < oldCapacity; ++position) {
+        if (old[position].hash == 0) {
+            continue;
+        }
+        std::size_t index = homeOf(old[position].hash);
+        while (larger[index].hash != 0) {
+            index = (index + 1) & mask;
+        }
+        larger[index] = std::move(old[position]);
+    }
+    for (std::size_t position = 0; position < oldCapacity; ++position) {
+        old[position] = Slot{};
+    }
+    heapSlots = std::move(larger);
+    slots = heapSlots.get();
+}
+
+void VariableManager::erase(Slot& slot)
+{
+    // Backward-shift deletion: later slots of the same probe run move up, so
+    // no marker of a removed entry is left for lookups to step over.
+    const std::size_t mask = capacity - 1;
+    std::size_t hole = static_cast<std::size_t>(&slot - slots);
+    for (std::size_t next = (hole + 1) & mask; slots[next].hash != 0; next = (next + 1) & mask) {
+        const std::size_t home = homeOf(slots[next].hash);
+        if (((next - home) & mask) >= ((next - hole) & mask)) {
+            slots[hole] = std::move(slots[next]);
+            hole = next;
+        }
+    }
+    slots[hole] = Slot{};
+    --occupied;
 }
 
 bool VariableManager::addVariable(const std::string& name, VariablePointer value)
@@ -43,12 +108,12 @@ bool VariableManager::addVariable(const std::string& name, VariablePointer value
     if (!value) {
         return false;
     }
-    auto [entry, inserted] = variables.try_emplace(name);
-    if (!inserted && entry->second) {
+    Slot& slot = slotFor(name);
+    if (slot.value) {
         return false;
     }
     value->setName(name);
-    entry->second = std::move(value);
+    slot.value = std::move(value);
     return true;
 }
 
@@ -57,11 +122,11 @@ bool VariableManager::addVariable(VariablePointer value)
     if (!value) {
         return false;
     }
-    auto [entry, inserted] = variables.try_emplace(value->getName());
-    if (!inserted && entry->second) {
+    Slot& slot = slotFor(value->getName());
+    if (slot.value) {
         return false;
     }
-    entry->second = std::move(value);
+    slot.value = std::move(value);
     return true;
 }
 
@@ -69,27 +134,27 @@ void VariableManager::fastAddVariable(VariablePointer value)
 {
     if (value) {
         const std::string name = value->getName();
-        variables.insert_or_assign(name, std::move(value));
+        slotFor(name).value = std::move(value);
     }
 }
 
 bool VariableManager::setVariable(const std::string& name, VariablePointer value)
 {
-    const auto found = variables.find(name);
-    if (found == variables.end() || !found->second) {
+    Slot* const found = find(name, hashOf(name));
+    if (!found || !found->value) {
         return false;
     }
-    found->second = std::move(value);
+    found->value = std::move(value);
     return true;
 }
 
 bool VariableManager::removeVariable(const std::string& name)
 {
-    const auto found = variables.find(name);
-    if (found == variables.end() || !found->second) {
+    Slot* const found = find(name, hashOf(name));
+    if (!found || !found->value) {
         return false;
     }
-    variables.erase(found);
+    erase(*found);
     return true;
 }
 
