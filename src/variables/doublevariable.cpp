@@ -12,6 +12,7 @@
 
 #include "errorreporting/errorfactory.h"
 #include "helpers/numberconversion.h"
+#include "helpers/poolallocator.h"
 #include "helpers/precision.h"
 #include "passable.h"
 
@@ -99,9 +100,14 @@ std::string DoubleVariable::numberText(double number, int precision)
     return text;
 }
 
+VariablePointer DoubleVariable::create(const PassablePointer& passable, double value)
+{
+    return std::allocate_shared<DoubleVariable>(Helpers::PoolAllocator<DoubleVariable>(), passable, value);
+}
+
 VariablePointer DoubleVariable::newNumber(double number) const
 {
-    return std::make_shared<DoubleVariable>(passable, number);
+    return create(passable, number);
 }
 
 VariablePointer DoubleVariable::getValue()

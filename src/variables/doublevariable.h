@@ -63,6 +63,10 @@ public:
 
     double getDoubleValue() const { return value; }
 
+    // A new unnamed number, in pooled memory: the way every result of
+    // arithmetic, comparison and copying is made.
+    static VariablePointer create(const PassablePointer& passable, double value);
+
     // The text every number prints as: integral values in full, others with
     // `precision` significant digits cut to their first 8 characters.
     static std::string numberText(double number, int precision = defaultPrecision);

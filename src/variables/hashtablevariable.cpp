@@ -339,7 +339,7 @@ VariablePointer HashTableVariable::decrement(const TokenPointer& token)
 
 VariablePointer HashTableVariable::newCount() const
 {
-    return std::make_shared<DoubleVariable>(passable, static_cast<double>(values.size()));
+    return DoubleVariable::create(passable, static_cast<double>(values.size()));
 }
 
 VariablePointer HashTableVariable::count(const TokenPointer&)
@@ -496,7 +496,7 @@ VariablePointer HashTableVariable::equal(const VariablePointer& other, const Tok
     if (!other) {
         return emptyResult;
     }
-    return std::make_shared<DoubleVariable>(passable, toString() == other->toString() ? 1.0 : 0.0);
+    return DoubleVariable::create(passable, toString() == other->toString() ? 1.0 : 0.0);
 }
 
 VariablePointer HashTableVariable::addEqual(const VariablePointer&, const TokenPointer& token)

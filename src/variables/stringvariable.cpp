@@ -233,7 +233,7 @@ VariablePointer StringVariable::compare(Relation relation, const char* operation
         holds = order != 0;
         break;
     }
-    return std::make_shared<DoubleVariable>(passable, holds ? 1.0 : 0.0);
+    return DoubleVariable::create(passable, holds ? 1.0 : 0.0);
 }
 
 VariablePointer StringVariable::ifUnder(const VariablePointer& other, const TokenPointer& token)
@@ -280,7 +280,7 @@ VariablePointer StringVariable::decrement(const TokenPointer& token)
 
 VariablePointer StringVariable::newLength() const
 {
-    return std::make_shared<DoubleVariable>(passable, static_cast<double>(value.size()));
+    return DoubleVariable::create(passable, static_cast<double>(value.size()));
 }
 
 VariablePointer StringVariable::count(const TokenPointer&)
@@ -402,7 +402,7 @@ VariablePointer StringVariable::equal(const VariablePointer& other, const TokenP
     if (!other) {
         return emptyResult;
     }
-    return std::make_shared<DoubleVariable>(passable, value == other->toString() ? 1.0 : 0.0);
+    return DoubleVariable::create(passable, value == other->toString() ? 1.0 : 0.0);
 }
 
 } // namespace OrvoInterpreter::Variables

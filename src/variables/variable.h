@@ -108,7 +108,9 @@ protected:
 
     TokenPointer token;
     PassablePointer passable;
-    VariablePointer emptyResult;
+    // One for all values: a member would add its construction and destruction
+    // to every number that arithmetic makes.
+    static inline const VariablePointer emptyResult{};
 };
 
 using VariablePointer = Variable::VariablePointer;
