@@ -60,9 +60,9 @@ def load_fixture(folder):
     path = folder / "fixture.py"
     if not path.exists():
         return None
-    spec = importlib.util.spec_from_file_location("case_fixture", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    fixture_source = importlib.util.spec_from_file_location("case_fixture", path)
+    module = importlib.util.module_from_spec(fixture_source)
+    fixture_source.loader.exec_module(module)
     return module
 
 
