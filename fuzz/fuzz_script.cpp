@@ -2,7 +2,6 @@
 // own code, scanned from a text and from a file, formatted and run, each run in a fresh
 // run context. Build it with -DORVO_FUZZ=ON, which also compiles in the step budget.
 #include <fcntl.h>
-#include <sanitizer/allocator_interface.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "allocationlimit.h"
 #include "helpers/stepbudget.h"
 #include "nodes/nodefactory.h"
 #include "nodes/nodefactoryfactory.h"
@@ -101,15 +101,6 @@ void storeScript(std::string_view script)
     }
 }
 
-// Every allocation counts against the run's step budget, so that a script whose values grow
-// without end stops at its next step instead of exhausting the fuzzer's memory.
-void countAllocation(const volatile void*, std::size_t size)
-{
-    OrvoInterpreter::Helpers::StepBudget::allocate(size);
-}
-
-void ignoreRelease(const volatile void*) {}
-
 // Made once, like the command line's interpreter, which also serves many programs in text
 // mode; every run below still gets a parser and a run context of its own.
 Interpreter* interpreter = nullptr;
@@ -148,10 +139,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv)
         fail("fuzz_script: cannot create the in-memory script file");
     }
     scriptPath = "/proc/self/fd/" + std::to_string(scriptDescriptor);
-    if (__sanitizer_install_malloc_and_free_hooks(countAllocation, ignoreRelease) == 0) {
-        std::fprintf(stderr, "fuzz_script: cannot watch the allocator\n");
-        std::abort();
-    }
     interpreter = new Interpreter();
     nodeFactory = OrvoInterpreter::Nodes::NodeFactoryFactory().build(OrvoInterpreter::Nodes::ORVO_CODE);
     return 0;
@@ -164,6 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Kept out of the corpus: mutating it further would only be skipped again.
         return -1;
     }
+    // No allocation of this input may exceed the limit, and those of each run (its parse
+    // included) count against that run's step budget.
+    const AllocationLimit limit;
     // Text mode: line feeds stay in the source, and lines count from 0.
     const TokenVector textTokens = interpreter->parseText(script);
     format(textTokens);

@@ -24,9 +24,10 @@ trap 'rm -rf "$logs"' EXIT
 cd "$logs" || exit 1
 
 # The hang timeout is far above the slowest input the step budget lets through (a few
-# seconds); the memory limit leaves room for the one step that the budget lets exceed it.
+# seconds); the memory limit far above what the budget and the allocation limit let one
+# input hold beside the corpus.
 "$fuzzer" -jobs="$workers" -workers="$workers" -max_total_time="$seconds" -timeout=20 \
-    -rss_limit_mb=4096 -malloc_limit_mb=4096 -print_final_stats=1 \
+    -rss_limit_mb=3072 -print_final_stats=1 \
     -dict="$dictionary" -artifact_prefix="$findings/" "$corpus" >launcher.log 2>&1
 status=$?
 

@@ -23,7 +23,7 @@ public:
     // Counts one step; true once the run has taken more than stepsPerRun steps or
     // allocated more than bytesPerRun bytes.
     static bool exhausted() { return ++taken > stepsPerRun || allocated > bytesPerRun; }
-    // Called for every allocation by the fuzzing harness, which watches the allocator.
+    // Called for every allocation by the fuzzing harness, which replaces operator new.
     static void allocate(std::size_t bytes) { allocated += bytes; }
     // Gives the next run on this thread the whole budget.
     static void reset()
