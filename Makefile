@@ -65,5 +65,14 @@ fuzz:
 	fuzz/run_fuzzer.sh $(FUZZ_BUILD_DIR)/fuzz_script $(FUZZ_BUILD_DIR)/corpus $(FUZZ_BUILD_DIR)/findings \
 	    $(FUZZ_SECONDS) $(FUZZ_WORKERS)
 
+# Times every script in bench/ beside its python3 and lua5.4 twins on a release build of its
+# own (build-bench/) and prints the medians and ratios; BENCH_RUNS sets the number of rounds.
+BENCH_PACKAGES := lua5.4 time
+
+.PHONY: bench
+bench:
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(DEB_PACKAGES) $(BENCH_PACKAGES)"
+	bench/run
+
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

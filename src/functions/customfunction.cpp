@@ -80,7 +80,13 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
     }
     const CallDepthGuard depth;
 
-    const auto callScope = std::make_shared<Variables::Scope>(getName(), passable, false);
+    // Hands the scope back once the call is over, the result taken first.
+    struct ScopeLease {
+        CustomFunction& function;
+        ScopePointer scope;
+        ~ScopeLease() { function.returnScope(std::move(scope)); }
+    } lease{*this, takeScope()};
+    const ScopePointer& callScope = lease.scope;
     bindArguments(callToken, globalScope, localScope, argumentNodes, callScope);
     if (passable->getErrorManager()->count() > 0) {
         return failWithTrace(callToken, localScope);
@@ -95,6 +101,25 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
     return callScope->getReturnValue();
 }
 
+Function::ScopePointer CustomFunction::takeScope()
+{
+    if (spareScopes.empty()) {
+        // Room for every spare up front, so that handing one back never allocates.
+        spareScopes.reserve(maximumSpareScopes);
+        return Variables::Scope::forCall(getName(), passable);
+    }
+    ScopePointer scope = std::move(spareScopes.back());
+    spareScopes.pop_back();
+    return scope;
+}
+
+void CustomFunction::returnScope(ScopePointer scope) noexcept
+{
+    if (spareScopes.size() < spareScopes.capacity() && Variables::Scope::reuseForCall(scope, getName())) {
+        spareScopes.push_back(std::move(scope));
+    }
+}
+
 void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                                    const ScopePointer& localScope, const NodeList& argumentNodes,
                                    const ScopePointer& callScope) const
@@ -102,13 +127,16 @@ void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePoi
     Variables::VariableManager& variables = *callScope->getVariableManager();
     for (std::size_t position = 0; position < parameterNames.size(); ++position) {
         // Arguments see the caller's scopes, never a parameter bound before them.
-        const VariablePointer value =
+        VariablePointer value =
             argumentNodes[position] ? argumentNodes[position]->execute(globalScope, localScope) : VariablePointer{};
         if (!value) {
             continue;
         }
         // A reference is shared as it is, so the function works on its target.
-        variables.fastAddVariable(parameterNames[position], value->isRef() ? value : value->clone(callToken));
+        if (!value->isRef()) {
+            value = Variables::Variable::storedCopy(std::move(value), callToken);
+        }
+        variables.fastAddVariable(parameterNames[position], std::move(value));
     }
 }
 

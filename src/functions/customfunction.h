@@ -34,11 +34,20 @@ private:
     void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope, const ScopePointer& localScope,
                        const NodeList& argumentNodes, const ScopePointer& callScope) const;
     VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
+    // A scope for one call, and its return when the call is over.
+    ScopePointer takeScope();
+    void returnScope(ScopePointer scope) noexcept;
 
     std::vector<std::string> parameterNames;
     std::shared_ptr<Nodes::Node> body;
     // The token after the definition; kept for completeness, never read.
     TokenPointer declaringToken;
+    // The scopes of finished calls, emptied, for the next calls: making and
+    // destroying a scope and its table at every call costs more than many a
+    // function body. Nothing but this list holds them.
+    std::vector<ScopePointer> spareScopes;
+    // Enough for the usual recursion depths; deeper ones make new scopes.
+    static constexpr std::size_t maximumSpareScopes = 256;
 };
 
 } // namespace OrvoInterpreter::Functions

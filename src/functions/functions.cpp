@@ -1,6 +1,7 @@
 #include "functions/functions.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "functions/emptyfunction.h"
@@ -221,6 +222,7 @@ bool FunctionManager::removeFunction(const std::string& name)
     if (table.erase(name) == 0) {
         return false;
     }
+    version = newVersion();
     std::erase(order, name);
     return true;
 }
@@ -234,8 +236,16 @@ std::string FunctionManager::toString() const
     return text;
 }
 
+std::uint64_t FunctionManager::newVersion()
+{
+    // Tables change only while a script is parsed, so an atomic costs nothing here.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 void FunctionManager::store(const std::string& name, std::shared_ptr<Function> function)
 {
+    version = newVersion();
     if (table.insert_or_assign(name, std::move(function)).second) {
         order.push_back(name);
     }

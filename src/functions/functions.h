@@ -2,6 +2,7 @@
 // the built-ins by init and with user-defined functions by the parser.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,8 +25,27 @@ public:
     // Registers every built-in under its script name (the registry table).
     void init();
 
+    // What one call site keeps between its look-ups of one name: while the
+    // table has not changed since, the answer stands and costs no hashing.
+    class Lookup {
+        friend class FunctionManager;
+        const FunctionManager* table = nullptr;
+        std::uint64_t version = 0;
+        const std::shared_ptr<Function>* function = nullptr;
+    };
+
     // The function under exactly this name, or the empty pointer; never inserts.
     const std::shared_ptr<Function>& get(const std::string& name) const;
+    // The same through the caller's lookup for this name (and only this name).
+    const std::shared_ptr<Function>& get(const std::string& name, Lookup& lookup) const
+    {
+        if (lookup.table != this || lookup.version != version) {
+            lookup.table = this;
+            lookup.version = version;
+            lookup.function = &get(name);
+        }
+        return *lookup.function;
+    }
     bool exists(const std::string& name) const;
     // Registers an EmptyFunction placeholder unless the name is taken.
     bool addFunction(const std::string& name);
@@ -47,6 +67,10 @@ private:
     // they stand in the script rather than in the hash map's arbitrary order.
     std::vector<std::string> order;
     std::shared_ptr<Function> emptyResult;
+    // Changes with every change of the table; no two tables share a number.
+    std::uint64_t version = newVersion();
+
+    static std::uint64_t newVersion();
 };
 
 } // namespace OrvoInterpreter::Functions

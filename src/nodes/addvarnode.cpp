@@ -21,20 +21,21 @@ Node::VariablePointer AddVarNode::execute(const ScopePointer& globalScope, const
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    const VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+    VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
     Variables::VariableManager& variables = *localScope->getVariableManager();
     // A let of a name the local scope holds replaces it, a constant too, without a word.
     if (variables.get(variableName)) {
-        variables.setVariable(variableName, newValue ? newValue->clone(token) : VariablePointer{});
+        variables.setVariable(variableName,
+                              newValue ? Variables::Variable::storedCopy(std::move(newValue), token) : VariablePointer{});
         return emptyResult;
     }
     if (!newValue) {
         return failInvalidExpression();
     }
-    if (!variables.addVariable(variableName, newValue->clone(token))) {
+    if (!variables.addVariable(variableName, Variables::Variable::storedCopy(std::move(newValue), token))) {
         return fail(errorFactory().variableNotDeclared(token, variableName));
     }
     return emptyResult;

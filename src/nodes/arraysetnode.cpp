@@ -73,11 +73,11 @@ void ArraySetNode::store(const VariablePointer& current, const ScopePointer& glo
         return;
     }
     // The value is evaluated after every index, so inner tables made on the way stay when it fails.
-    const VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+    VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
     if (!newValue) {
         return;
     }
-    current->set(indexValue->toString(), newValue->clone(token), token);
+    current->set(indexValue->toString(), Variables::Variable::storedCopy(std::move(newValue), token), token);
 }
 
 std::string ArraySetNode::toString() const

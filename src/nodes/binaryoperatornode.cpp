@@ -50,7 +50,7 @@ bool BinaryOperatorNode::isBinaryOperator(int nodeType)
     }
 }
 
-BinaryOperatorNode* BinaryOperatorNode::spineChild() const
+BinaryOperatorNode* BinaryOperatorNode::findSpineChild() const
 {
     if (!left || !isBinaryOperator(left->getType())) {
         return nullptr;
@@ -102,7 +102,64 @@ Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& leftValu
     if (!leftValue || !rightValue) {
         return failInvalidExpression();
     }
+    // Numbers are the common case, and a number result made per operation
+    // would cost more than the operation itself.
+    Variables::DoubleVariable::Arithmetic operation{};
+    if (Variables::DoubleVariable::isPlain(*leftValue) && Variables::DoubleVariable::isPlain(*rightValue) &&
+        combinesNumbers(operation)) {
+        const double leftNumber = static_cast<const Variables::DoubleVariable&>(*leftValue).getDoubleValue();
+        const double rightNumber = static_cast<const Variables::DoubleVariable&>(*rightValue).getDoubleValue();
+        return numberResult(Variables::DoubleVariable::combine(operation, leftNumber, rightNumber));
+    }
     return operate(leftValue, rightValue);
+}
+
+void BinaryOperatorNode::chooseNumberRoad()
+{
+    using Arithmetic = Variables::DoubleVariable::Arithmetic;
+    numberRoad = NumberRoad::Combine;
+    switch (getType()) {
+    case ADD_NODE:
+        arithmetic = Arithmetic::Add;
+        break;
+    case SUB_NODE:
+        arithmetic = Arithmetic::Sub;
+        break;
+    case MUL_NODE:
+        arithmetic = Arithmetic::Mul;
+        break;
+    case IF_UNDER_NODE:
+        arithmetic = Arithmetic::Under;
+        break;
+    case IF_UNDER_OR_EQUAL_NODE:
+        arithmetic = Arithmetic::UnderOrEqual;
+        break;
+    case IF_OVER_NODE:
+        arithmetic = Arithmetic::Over;
+        break;
+    case IF_OVER_OR_EQUAL_NODE:
+        arithmetic = Arithmetic::OverOrEqual;
+        break;
+    case IF_EQUAL_NODE:
+        arithmetic = Arithmetic::Equal;
+        break;
+    case IF_NOT_EQUAL_NODE:
+        arithmetic = Arithmetic::NotEqual;
+        break;
+    default:
+        numberRoad = NumberRoad::Operate;
+        break;
+    }
+}
+
+Node::VariablePointer BinaryOperatorNode::numberResult(double number)
+{
+    if (lastResult && lastResult.use_count() == 1) {
+        static_cast<Variables::DoubleVariable&>(*lastResult).reuseAs(number);
+    } else {
+        lastResult = Variables::DoubleVariable::create(passable, number);
+    }
+    return lastResult;
 }
 
 std::string BinaryOperatorNode::toString() const

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "nodes/node.h"
+#include "variables/doublevariable.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -40,13 +41,43 @@ private:
     VariablePointer finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
                            const ScopePointer& localScope);
     // The left child, when it is an operator node with both children and so
-    // part of the spine that the loops walk.
-    BinaryOperatorNode* spineChild() const;
+    // part of the spine that the loops walk. The children never change, so
+    // the answer is worked out once.
+    BinaryOperatorNode* spineChild() const
+    {
+        if (!spineKnown) {
+            spine = findSpineChild();
+            spineKnown = true;
+        }
+        return spine;
+    }
+    BinaryOperatorNode* findSpineChild() const;
     VariablePointer executeSpine(const ScopePointer& globalScope, const ScopePointer& localScope);
     void appendRight(std::string& text) const;
+    // The operation of two plain numbers done here, for the node kinds whose
+    // value operation depends on the numbers alone; false for the others.
+    bool combinesNumbers(Variables::DoubleVariable::Arithmetic& operation)
+    {
+        if (numberRoad == NumberRoad::Unknown) {
+            chooseNumberRoad();
+        }
+        operation = arithmetic;
+        return numberRoad == NumberRoad::Combine;
+    }
+    void chooseNumberRoad();
+    // The result as a number: the one this node handed out last time when
+    // nothing holds it any more (no holder can tell it from a new one), else new.
+    VariablePointer numberResult(double number);
 
     NodePointer left;
     NodePointer right;
+    // Worked out on the first run: the kind is not known while constructing.
+    enum class NumberRoad { Unknown, Combine, Operate };
+    NumberRoad numberRoad = NumberRoad::Unknown;
+    Variables::DoubleVariable::Arithmetic arithmetic = Variables::DoubleVariable::Arithmetic::Add;
+    VariablePointer lastResult;
+    mutable BinaryOperatorNode* spine = nullptr;
+    mutable bool spineKnown = false;
 };
 
 } // namespace OrvoInterpreter::Nodes

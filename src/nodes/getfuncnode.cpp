@@ -25,7 +25,7 @@ Node::VariablePointer GetFuncNode::execute(const ScopePointer& globalScope, cons
     }
     const std::shared_ptr<Functions::FunctionManager> table = functions.lock();
     if (table) {
-        if (const auto& function = table->get(functionName)) {
+        if (const auto& function = table->get(functionName, lookup)) {
             return function->execute(token, globalScope, localScope, arguments);
         }
     }

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "functions/functions.h"
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
-
-namespace OrvoInterpreter::Functions {
-class FunctionManager;
-}
 
 namespace OrvoInterpreter::Nodes {
 
@@ -34,6 +31,8 @@ private:
     // table alive forever. A table that is gone finds no function.
     std::weak_ptr<Functions::FunctionManager> functions;
     std::vector<NodePointer> arguments;
+    // Spares the hashing of the name while the table stays as it is.
+    Functions::FunctionManager::Lookup lookup;
 };
 
 } // namespace OrvoInterpreter::Nodes

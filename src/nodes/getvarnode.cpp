@@ -19,10 +19,10 @@ Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    if (const auto& local = localScope->getVariableManager()->get(variableName)) {
+    if (const auto& local = localScope->getVariableManager()->get(variableName, localLookup)) {
         return local;
     }
-    if (const auto& global = globalScope->getVariableManager()->get(variableName)) {
+    if (const auto& global = globalScope->getVariableManager()->get(variableName, globalLookup)) {
         return global;
     }
     return fail(errorFactory().variableNotDeclared(token, variableName));

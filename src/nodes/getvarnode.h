@@ -20,6 +20,9 @@ public:
 
 private:
     std::string variableName;
+    // Spare the hashing of the name while the scopes keep their entries.
+    Variables::VariableManager::Lookup localLookup;
+    Variables::VariableManager::Lookup globalLookup;
 };
 
 } // namespace OrvoInterpreter::Nodes

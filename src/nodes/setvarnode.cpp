@@ -22,13 +22,13 @@ Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const
         return stoppedResult(localScope);
     }
     // No check after the value: an error in it still lets the decision below run.
-    const VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+    VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
 
     Variables::VariableManager* owner = localScope->getVariableManager().get();
-    Variables::Variable* target = owner->get(variableName).get();
+    Variables::Variable* target = owner->get(variableName, localLookup).get();
     if (!target) {
         owner = globalScope->getVariableManager().get();
-        target = owner->get(variableName).get();
+        target = owner->get(variableName, globalLookup).get();
     }
     // An assignment never declares.
     if (!target) {
@@ -52,7 +52,7 @@ Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const
         target->setValue(newValue->toDouble());
         return emptyResult;
     }
-    owner->setVariable(variableName, newValue->clone(token));
+    owner->setVariable(variableName, Variables::Variable::storedCopy(std::move(newValue), token));
     return emptyResult;
 }
 

@@ -22,6 +22,9 @@ public:
 private:
     std::string variableName;
     NodePointer value;
+    // Spare the hashing of the name while the scopes keep their entries.
+    Variables::VariableManager::Lookup localLookup;
+    Variables::VariableManager::Lookup globalLookup;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "variables/variable.h"
 
@@ -67,6 +68,48 @@ public:
     // arithmetic, comparison and copying is made.
     static VariablePointer create(const PassablePointer& passable, double value);
 
+    // The operations whose result for two numbers depends on nothing but
+    // their values, and what they give: add, sub, mul and the six comparisons.
+    enum class Arithmetic { Add, Sub, Mul, Under, UnderOrEqual, Over, OverOrEqual, Equal, NotEqual };
+    static double combine(Arithmetic operation, double left, double right)
+    {
+        switch (operation) {
+        case Arithmetic::Add:
+            return left + right;
+        case Arithmetic::Sub:
+            return left - right;
+        case Arithmetic::Mul:
+            return left * right;
+        case Arithmetic::Under:
+            return left < right ? 1.0 : 0.0;
+        case Arithmetic::UnderOrEqual:
+            return left <= right ? 1.0 : 0.0;
+        case Arithmetic::Over:
+            return left > right ? 1.0 : 0.0;
+        case Arithmetic::OverOrEqual:
+            return left >= right ? 1.0 : 0.0;
+        case Arithmetic::Equal:
+            return left == right ? 1.0 : 0.0;
+        case Arithmetic::NotEqual:
+            return left != right ? 1.0 : 0.0;
+        }
+        return 0.0;
+    }
+    // True for a number itself, not a constant or a reference that forwards
+    // to one. May say false for a number (then callers take the general
+    // road), never true for anything else.
+    static bool isPlain(const Variable& value) { return &typeid(value) == &typeid(DoubleVariable); }
+    // For the only holder of a number it made earlier: the number becomes
+    // what create(passable, number) would give, so that the holder can hand
+    // it out again instead of a new one.
+    void reuseAs(double number)
+    {
+        value = number;
+        if (!getName().empty()) {
+            setName({});
+        }
+    }
+
     // The text every number prints as: integral values in full, others with
     // `precision` significant digits cut to their first 8 characters.
     static std::string numberText(double number, int precision = defaultPrecision);
@@ -79,7 +122,9 @@ private:
     VariablePointer compareWithNull(const char* operation, const TokenPointer& token);
     void refuseElementOperation(const char* operation, const TokenPointer& token);
 
-    int precision = defaultPrecision;
+    // Every number prints with the same precision; a member would add its
+    // bytes to every number a script keeps.
+    static constexpr int precision = defaultPrecision;
     double value = 0.0;
 };
 

@@ -9,6 +9,10 @@
 // shape as the original.
 #include "variables/hashtablevariable.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,6 +22,7 @@
 #include "variables/constantvariable.h"
 #include "variables/doublevariable.h"
 #include "variables/refvariable.h"
+#include "variables/stringvariable.h"
 
 namespace OrvoInterpreter::Variables {
 
@@ -458,25 +463,108 @@ VariablePointer HashTableVariable::rightShift(const VariablePointer&, const Toke
     return refuseMethod("rightShift", "Cannot rightShift array type", token);
 }
 
+namespace {
+
+using Values = std::vector<VariablePointer>;
+
+// Reorders the values by their keys, equal keys in their old order.
+template <typename Key>
+void stableSortBy(Values& values, const std::vector<Key>& keys)
+{
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t left, std::size_t right) { return keys[left] < keys[right]; });
+    Values sorted;
+    sorted.reserve(values.size());
+    for (const std::size_t index : order) {
+        sorted.push_back(std::move(values[index]));
+    }
+    values = std::move(sorted);
+}
+
+bool isPlain(const VariablePointer& value, const std::type_info& type)
+{
+    return value && typeid(*value) == type;
+}
+
+// Leaves the values in the order that the exchange sort below would, when its
+// ifOver comparisons form a strict weak order and record nothing: every value
+// a plain number other than NaN (compared as numbers), or every value a plain
+// text that does not read as a number (compared by bytes). A stable sort then
+// gives exactly that order in n log n steps. Otherwise (mixed kinds, NaN,
+// numeric texts, tables, constants, references) the outcome depends on the
+// exchanges themselves, and this returns false without changing anything.
+bool sortWithoutExchanges(Values& values)
+{
+    if (values.empty()) {
+        return false;
+    }
+    if (isPlain(values.front(), typeid(DoubleVariable))) {
+        std::vector<double> keys;
+        keys.reserve(values.size());
+        for (const auto& value : values) {
+            if (!isPlain(value, typeid(DoubleVariable))) {
+                return false;
+            }
+            const double number = static_cast<const DoubleVariable&>(*value).getDoubleValue();
+            if (std::isnan(number)) {
+                return false;
+            }
+            keys.push_back(number);
+        }
+        stableSortBy(values, keys);
+        return true;
+    }
+    if (isPlain(values.front(), typeid(StringVariable))) {
+        std::vector<std::string> keys;
+        keys.reserve(values.size());
+        for (const auto& value : values) {
+            if (!isPlain(value, typeid(StringVariable))) {
+                return false;
+            }
+            std::string text = value->toString();
+            if (Helpers::TypeDetector::isNumeric(text)) {
+                return false;
+            }
+            keys.push_back(std::move(text));
+        }
+        // std::string compares bytes as unsigned values, as the texts' own comparison does.
+        stableSortBy(values, keys);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 // Exchange sort with no early exit: exactly n(n - 1) / 2 comparisons, and
 // equal values are never exchanged, so the order of equal values is kept.
-// The keys stay in place; the values move.
+// The keys stay in place; the values move. Where the comparisons can neither
+// record anything nor depend on the exchanges, a stable sort does the same.
 VariablePointer HashTableVariable::sort()
 {
-    auto entries = toVector();
-    const TokenPointer noToken;
-    const std::size_t total = entries.size();
-    for (std::size_t i = 0; i + 1 < total; ++i) {
-        for (std::size_t j = i + 1; j-- > 0;) {
-            const auto greater = entries[j].second->ifOver(entries[j + 1].second, noToken);
-            if (greater && greater->toBool()) {
-                std::swap(entries[j].second, entries[j + 1].second);
+    Values sortedValues;
+    sortedValues.reserve(values.size());
+    for (const auto& entry : values) {
+        sortedValues.push_back(entry.second);
+    }
+    if (!sortWithoutExchanges(sortedValues)) {
+        const TokenPointer noToken;
+        const std::size_t total = sortedValues.size();
+        for (std::size_t i = 0; i + 1 < total; ++i) {
+            for (std::size_t j = i + 1; j-- > 0;) {
+                const auto greater = sortedValues[j]->ifOver(sortedValues[j + 1], noToken);
+                if (greater && greater->toBool()) {
+                    std::swap(sortedValues[j], sortedValues[j + 1]);
+                }
             }
         }
     }
     auto sorted = std::make_shared<HashTableVariable>(passable);
-    for (auto& [key, element] : entries) {
-        sorted->values.emplace_hint(sorted->values.end(), std::move(key), std::move(element));
+    std::size_t position = 0;
+    for (const auto& entry : values) {
+        sorted->values.emplace_hint(sorted->values.end(), entry.first, std::move(sortedValues[position++]));
     }
     return sorted;
 }

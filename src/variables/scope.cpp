@@ -4,12 +4,40 @@
 
 #include <utility>
 
+#include "helpers/poolallocator.h"
+
 namespace OrvoInterpreter::Variables {
 
 Scope::Scope(std::string functionName, std::shared_ptr<Passable> passable, bool defaults)
     : functionName(std::move(functionName)),
-      variableManager(std::make_shared<VariableManager>(std::move(passable), defaults))
+      variableManager(std::allocate_shared<VariableManager>(Helpers::PoolAllocator<VariableManager>(),
+                                                            std::move(passable), defaults))
 {
+}
+
+bool Scope::reuseForCall(const std::shared_ptr<Scope>& scope, const std::string& functionName) noexcept
+{
+    if (scope.use_count() != 1 || !scope->variableManager || scope->variableManager.use_count() != 1) {
+        return false;
+    }
+    // Released in the order that destroying the scope would release them.
+    scope->variableManager->clear();
+    scope->returnValue.reset();
+    if (scope->functionName != functionName) {
+        // A copy of a short name does not throw; a long one may, and then
+        // the scope is simply not reused.
+        try {
+            scope->functionName = functionName;
+        } catch (...) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<Scope> Scope::forCall(std::string functionName, const std::shared_ptr<Passable>& passable)
+{
+    return std::allocate_shared<Scope>(Helpers::PoolAllocator<Scope>(), std::move(functionName), passable, false);
 }
 
 Scope::Scope(std::shared_ptr<VariableManager> variableManager) : variableManager(std::move(variableManager)) {}

@@ -27,6 +27,14 @@ public:
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
+    // The scope of one call of a user-defined function: made for every call,
+    // so its memory and its table's come from a pool.
+    static std::shared_ptr<Scope> forCall(std::string functionName, const std::shared_ptr<Passable>& passable);
+    // Makes a call's scope that nothing else holds any more what forCall
+    // would give, for the next call; false, changing nothing, when something
+    // else still holds the scope or its table.
+    static bool reuseForCall(const std::shared_ptr<Scope>& scope, const std::string& functionName) noexcept;
+
     const std::shared_ptr<VariableManager>& getVariableManager() const { return variableManager; }
     void setVariableManager(std::shared_ptr<VariableManager> newVariableManager)
     {

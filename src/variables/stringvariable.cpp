@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "helpers/poolallocator.h"
 #include "helpers/typedetector.h"
 #include "passable.h"
 #include "variables/doublevariable.h"
@@ -19,9 +21,8 @@ namespace {
 
 // The reading of std::stol in base 10 without its exceptions: false when no
 // digits can be read or the number does not fit in 64 bits.
-bool readInteger(const std::string& text, long long& result)
+bool readInteger(const char* start, long long& result)
 {
-    const char* start = text.c_str();
     char* end = nullptr;
     errno = 0;
     const long long parsed = std::strtoll(start, &end, 10);
@@ -41,63 +42,98 @@ std::string characterCode(char character)
 
 StringVariable::StringVariable(PassablePointer passable) : Variable(std::move(passable)) {}
 
-StringVariable::StringVariable(PassablePointer passable, std::string text)
-    : Variable(std::move(passable)), value(std::move(text))
+StringVariable::StringVariable(PassablePointer passable, std::string text) : Variable(std::move(passable))
 {
+    assign(std::move(text));
 }
 
 StringVariable::StringVariable(PassablePointer passable, std::string name, std::string text)
-    : Variable(std::move(passable), std::move(name)), value(std::move(text))
+    : Variable(std::move(passable), std::move(name))
 {
+    assign(std::move(text));
 }
 
-StringVariable::StringVariable(PassablePointer passable, char character)
-    : Variable(std::move(passable)), value(characterCode(character))
+StringVariable::StringVariable(PassablePointer passable, char character) : Variable(std::move(passable))
 {
+    assign(characterCode(character));
 }
 
 StringVariable::StringVariable(PassablePointer passable, std::string name, char character)
-    : Variable(std::move(passable), std::move(name)), value(characterCode(character))
+    : Variable(std::move(passable), std::move(name))
 {
+    assign(characterCode(character));
 }
 
 StringVariable::StringVariable(PassablePointer passable, TokenPointer) : Variable(std::move(passable)) {}
 
 StringVariable::StringVariable(PassablePointer passable, std::string text, TokenPointer)
-    : Variable(std::move(passable)), value(std::move(text))
+    : Variable(std::move(passable))
 {
+    assign(std::move(text));
 }
 
 StringVariable::StringVariable(PassablePointer passable, char character, TokenPointer)
-    : Variable(std::move(passable)), value(characterCode(character))
+    : Variable(std::move(passable))
 {
+    assign(characterCode(character));
 }
 
 StringVariable::StringVariable(PassablePointer passable, std::string name, std::string text, TokenPointer)
-    : Variable(std::move(passable), std::move(name)), value(std::move(text))
+    : Variable(std::move(passable), std::move(name))
 {
+    assign(std::move(text));
 }
 
 StringVariable::StringVariable(PassablePointer passable, std::string name, char character, TokenPointer)
-    : Variable(std::move(passable), std::move(name)), value(characterCode(character))
+    : Variable(std::move(passable), std::move(name))
 {
+    assign(characterCode(character));
+}
+
+StringVariable::StringVariable(PassablePointer passable, Buffer buffer, std::size_t length)
+    : Variable(std::move(passable)), buffer(std::move(buffer)), length(length)
+{
+}
+
+StringVariable::Buffer StringVariable::newBuffer(std::string text)
+{
+    if (text.empty()) {
+        return nullptr;
+    }
+    return std::allocate_shared<std::string>(Helpers::PoolAllocator<std::string>(), std::move(text));
+}
+
+void StringVariable::assign(std::string newText)
+{
+    // A buffer of its own: others may share the old one.
+    buffer = newBuffer(std::move(newText));
+    length = buffer ? buffer->size() : 0;
+}
+
+const std::string& StringVariable::whole(std::string& copy) const
+{
+    if (buffer && buffer->size() == length) {
+        return *buffer;
+    }
+    copy.assign(text());
+    return copy;
 }
 
 VariablePointer StringVariable::getValue()
 {
-    return std::make_shared<StringVariable>(passable, value);
+    return std::make_shared<StringVariable>(passable, buffer, length);
 }
 
 // Fixed notation with six decimals, as std::to_string writes a double; not the number text.
 void StringVariable::setValue(double number)
 {
-    value = std::to_string(number);
+    assign(std::to_string(number));
 }
 
 // One byte: the low 8 bits of the integer.
 void StringVariable::setValue(long long number)
 {
-    value.assign(1, static_cast<char>(static_cast<unsigned char>(number & 0xFF)));
+    assign(std::string(1, static_cast<char>(static_cast<unsigned char>(number & 0xFF))));
 }
 
 void StringVariable::setValue(const VariablePointer&) {}
@@ -105,7 +141,8 @@ void StringVariable::setValue(const VariablePointer&) {}
 // As std::stod reads it; 0 where it would throw.
 double StringVariable::toDouble()
 {
-    const char* start = value.c_str();
+    std::string copy;
+    const char* start = whole(copy).c_str();
     char* end = nullptr;
     errno = 0;
     const double parsed = std::strtod(start, &end);
@@ -120,7 +157,8 @@ double StringVariable::toDouble()
 long long StringVariable::toInt()
 {
     long long parsed = 0;
-    if (!readInteger(value, parsed)) {
+    std::string copy;
+    if (!readInteger(whole(copy).c_str(), parsed)) {
         return 0;
     }
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(parsed));
@@ -130,9 +168,9 @@ long long StringVariable::toInt()
 std::string StringVariable::toJSON()
 {
     std::string json;
-    json.reserve(value.size() + 2);
+    json.reserve(length + 2);
     json += '"';
-    json += value;
+    json += text();
     json += '"';
     return json;
 }
@@ -167,9 +205,18 @@ VariablePointer StringVariable::add(const VariablePointer& other, const TokenPoi
         return emptyResult;
     }
     const std::string tail = other->toString();
+    if (tail.empty()) {
+        return std::make_shared<StringVariable>(passable, buffer, length);
+    }
+    // Bytes past this text's end belong to no other text only when the text
+    // runs to the buffer's end; then the join appends there and shares it.
+    if (buffer && buffer->size() == length) {
+        buffer->append(tail);
+        return std::make_shared<StringVariable>(passable, buffer, length + tail.size());
+    }
     std::string joined;
-    joined.reserve(value.size() + tail.size());
-    joined += value;
+    joined.reserve(length + tail.size());
+    joined += text();
     joined += tail;
     return std::make_shared<StringVariable>(passable, std::move(joined));
 }
@@ -190,11 +237,13 @@ VariablePointer StringVariable::compare(Relation relation, const char* operation
         record(passable->getErrorFactory()->failedToCompare(token, operation, getName(), Types::VarType::STRING));
         return emptyResult;
     }
-    if (Helpers::TypeDetector::isNumeric(value)) {
+    std::string copy;
+    const std::string& own = whole(copy);
+    if (Helpers::TypeDetector::isNumeric(own)) {
         // A temporary number; an unreadable text (400 digits) records its
         // conversion error from it and compares as 0.
         DoubleVariable number(passable);
-        number.setValue(value);
+        number.setValue(own);
         switch (relation) {
         case Relation::Under:
             return number.ifUnder(other, token);
@@ -211,7 +260,7 @@ VariablePointer StringVariable::compare(Relation relation, const char* operation
         }
     }
     // std::string compares bytes as unsigned values, the shorter prefix first.
-    const int order = value.compare(other->toString());
+    const int order = std::string_view(own).compare(other->toString());
     bool holds = false;
     switch (relation) {
     case Relation::Under:
@@ -280,7 +329,7 @@ VariablePointer StringVariable::decrement(const TokenPointer& token)
 
 VariablePointer StringVariable::newLength() const
 {
-    return DoubleVariable::create(passable, static_cast<double>(value.size()));
+    return DoubleVariable::create(passable, static_cast<double>(length));
 }
 
 VariablePointer StringVariable::count(const TokenPointer&)
@@ -293,15 +342,15 @@ VariablePointer StringVariable::count(const TokenPointer&)
 VariablePointer StringVariable::get(const std::string& key, const TokenPointer& token)
 {
     long long index = 0;
-    if (!readInteger(key, index)) {
+    if (!readInteger(key.c_str(), index)) {
         index = 0;
         record(passable->getErrorFactory()->couldNotConvertStringToNumber(token, getName(), "get", "stol"));
     }
-    if (index < 0 || static_cast<unsigned long long>(index) >= value.size()) {
+    if (index < 0 || static_cast<unsigned long long>(index) >= length) {
         record(passable->getErrorFactory()->outOfBounds(token, getName()));
         return emptyResult;
     }
-    return std::make_shared<StringVariable>(passable, std::string(1, value[static_cast<std::size_t>(index)]));
+    return std::make_shared<StringVariable>(passable, std::string(1, text()[static_cast<std::size_t>(index)]));
 }
 
 void StringVariable::set(const std::string&, const VariablePointer&, const TokenPointer& token)
@@ -318,7 +367,7 @@ void StringVariable::unset(const std::string&, const TokenPointer& token)
 
 VariablePointer StringVariable::clone(const TokenPointer&)
 {
-    return std::make_shared<StringVariable>(passable, value);
+    return std::make_shared<StringVariable>(passable, buffer, length);
 }
 
 VariablePointer StringVariable::refuseBitwise(const char* operation, const char* word, const TokenPointer& token)
@@ -402,7 +451,7 @@ VariablePointer StringVariable::equal(const VariablePointer& other, const TokenP
     if (!other) {
         return emptyResult;
     }
-    return DoubleVariable::create(passable, value == other->toString() ? 1.0 : 0.0);
+    return DoubleVariable::create(passable, text() == other->toString() ? 1.0 : 0.0);
 }
 
 } // namespace OrvoInterpreter::Variables

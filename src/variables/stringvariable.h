@@ -2,7 +2,10 @@
 // number when its own content is numeric) and gives single bytes by index.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "variables/variable.h"
 
@@ -10,6 +13,8 @@ namespace OrvoInterpreter::Variables {
 
 class StringVariable final : public Variable {
 public:
+    using Buffer = std::shared_ptr<std::string>;
+
     explicit StringVariable(PassablePointer passable);
     StringVariable(PassablePointer passable, std::string text);
     StringVariable(PassablePointer passable, std::string name, std::string text);
@@ -22,17 +27,20 @@ public:
     StringVariable(PassablePointer passable, char character, TokenPointer token);
     StringVariable(PassablePointer passable, std::string name, std::string text, TokenPointer token);
     StringVariable(PassablePointer passable, std::string name, char character, TokenPointer token);
+    // The first length bytes of a buffer that other texts may share; only the
+    // joins and copies of this class make these.
+    StringVariable(PassablePointer passable, Buffer buffer, std::size_t length);
 
     VariablePointer getValue() override;
     void setValue(double number) override;
-    void setValue(const std::string& text) override { value = text; }
+    void setValue(const std::string& text) override { assign(text); }
     void setValue(long long number) override;
     void setValue(const VariablePointer& other) override;
     double toDouble() override;
     long long toInt() override;
-    std::string toString() override { return value; }
+    std::string toString() override { return std::string(text()); }
     std::string toJSON() override;
-    bool toBool() override { return value != "0"; }
+    bool toBool() override { return text() != "0"; }
     Types::VarType getType() override { return Types::VarType::STRING; }
     bool isNumber() override { return false; }
     bool isConst() override { return false; }
@@ -67,7 +75,7 @@ public:
     VariablePointer size() override;
 
     // Outside the value interface; nothing in the interpreter calls them.
-    std::string getDoubleValue() const { return value; }
+    std::string getDoubleValue() const { return std::string(text()); }
     VariablePointer addEqual(const VariablePointer& other, const TokenPointer& token);
     VariablePointer subEqual(const VariablePointer& other, const TokenPointer& token);
     VariablePointer mulEqual(const VariablePointer& other, const TokenPointer& token);
@@ -82,7 +90,24 @@ private:
     VariablePointer refuseBitwise(const char* operation, const char* word, const TokenPointer& token);
     VariablePointer newLength() const;
 
-    std::string value;
+    std::string_view text() const
+    {
+        return buffer ? std::string_view(buffer->data(), length) : std::string_view();
+    }
+    // The text as a whole string: the buffer itself when the text fills it,
+    // else copy filled with the text.
+    const std::string& whole(std::string& copy) const;
+    void assign(std::string newText);
+    static Buffer newBuffer(std::string text);
+
+    // The text is the first `length` bytes of `buffer` (no buffer: the empty
+    // text). A join appends to the buffer of a value whose text runs to the
+    // buffer's end and lets the result share it, and a copy shares it as it
+    // is, so a loop that keeps adding to one text does not copy the whole
+    // text at every step. Bytes within a value's length never change while
+    // the buffer is shared: a change gets a buffer of its own.
+    Buffer buffer;
+    std::size_t length = 0;
 };
 
 } // namespace OrvoInterpreter::Variables

@@ -2,12 +2,15 @@
 // error recording and the release of nested values.
 #include "variables/variable.h"
 
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "errorreporting/error.h"
 #include "errorreporting/errors.h"
 #include "passable.h"
+#include "variables/doublevariable.h"
+#include "variables/stringvariable.h"
 
 namespace OrvoInterpreter::Variables {
 
@@ -43,6 +46,16 @@ Variable::Variable(PassablePointer passable, std::string name, TokenPointer toke
 }
 
 Variable::~Variable() = default;
+
+VariablePointer Variable::storedCopy(VariablePointer value, const TokenPointer& token)
+{
+    const Variable& held = *value;
+    const bool plain = typeid(held) == typeid(DoubleVariable) || typeid(held) == typeid(StringVariable);
+    if (plain && value.use_count() == 1 && held.getName().empty() && !held.getToken()) {
+        return value;
+    }
+    return value->clone(token);
+}
 
 void Variable::record(std::shared_ptr<ErrorReporting::Error> error) const
 {

@@ -87,6 +87,12 @@ public:
     virtual VariablePointer sort() = 0;
     virtual VariablePointer size() = 0;
 
+    // What storing value keeps: value->clone(token), or value itself when it
+    // is a number or a text that nothing else holds and that its copy would
+    // not differ from (no name, no token). Storing a fresh result then copies
+    // nothing, and no holder can tell.
+    static VariablePointer storedCopy(VariablePointer value, const TokenPointer& token);
+
     const PassablePointer& getPassable() const { return passable; }
     const TokenPointer& getToken() const { return token; }
 

@@ -2,6 +2,8 @@
 // the global scope.
 #include "variables/variables.h"
 
+#include <atomic>
+#include <new>
 #include <utility>
 
 #include "passable.h"
@@ -34,16 +36,58 @@ constexpr DefaultConstant defaultConstants[] = {
 } // namespace
 
 VariableManager::VariableManager(std::shared_ptr<Passable> passable, bool defaults)
-    : passable(std::move(passable)), slots(inlineSlots)
+    : passable(std::move(passable)), hashes(inlineHashes), entries(reinterpret_cast<Entry*>(inlineEntries))
 {
     addDefaultVariables(defaults);
 }
 
-VariableManager::Slot& VariableManager::slotFor(const std::string& name)
+VariableManager::~VariableManager()
+{
+    destroyEntries();
+}
+
+void VariableManager::destroyEntries() noexcept
+{
+    for (std::size_t index = 0; index < capacity; ++index) {
+        if (hashes[index] != 0) {
+            entries[index].~Entry();
+            hashes[index] = 0;
+        }
+    }
+    occupied = 0;
+}
+
+VariableManager::Entry* VariableManager::newStorage(std::size_t count)
+{
+    return static_cast<Entry*>(::operator new(count * sizeof(Entry)));
+}
+
+void VariableManager::releaseStorage(Entry* storage) noexcept
+{
+    ::operator delete(storage);
+}
+
+std::uint64_t VariableManager::newLayout()
+{
+    // Each thread numbers from a range of its own, taken from the shared
+    // counter only once per 2^32 numbers, so that tables on different threads
+    // never share a number and the usual case costs no atomic operation.
+    constexpr std::uint64_t rangeSize = std::uint64_t{1} << 32;
+    static std::atomic<std::uint64_t> nextRange{1};
+    thread_local std::uint64_t next = 0;
+    thread_local std::uint64_t end = 0;
+    if (next == end) {
+        next = nextRange.fetch_add(1, std::memory_order_relaxed) * rangeSize;
+        end = next + rangeSize;
+    }
+    return next++;
+}
+
+VariableManager::Entry& VariableManager::entryFor(const std::string& name)
 {
     const std::uint64_t hash = hashOf(name);
-    if (Slot* const found = find(name, hash)) {
-        return *found;
+    if (const std::size_t found = find(name, hash); found != absent) {
+        return entries[found];
     }
     // At most three quarters full, so that a probe for an absent name ends soon.
     if ((occupied + 1) * 4 > capacity * 3) {
@@ -51,56 +95,64 @@ VariableManager::Slot& VariableManager::slotFor(const std::string& name)
     }
     const std::size_t mask = capacity - 1;
     std::size_t index = homeOf(hash);
-    while (slots[index].hash != 0) {
+    while (hashes[index] != 0) {
         index = (index + 1) & mask;
     }
-    Slot& slot = slots[index];
-    slot.hash = hash;
-    slot.name = name;
+    Entry* const entry = new (&entries[index]) Entry{name, nullptr};
+    hashes[index] = hash;
     ++occupied;
-    return slot;
+    layout = newLayout();
+    return *entry;
 }
 
 void VariableManager::grow()
 {
-    const std::size_t oldCapacity = capacity;
-    auto larger = std::make_unique<Slot[]>(oldCapacity * 2);
-    Slot* const old = slots;
-    capacity = oldCapacity * 2;
-    --shift;
-    const std::size_t mask = capacity - 1;
-    for (std::size_t position = 0; position < oldCapacity; ++position) {
-        if (old[position].hash == 0) {
+    const std::size_t newCapacity = capacity * 2;
+    auto newHashes = std::make_unique<std::uint64_t[]>(newCapacity);
+    std::unique_ptr<Entry, void (*)(Entry*)> newEntries(newStorage(newCapacity), &releaseStorage);
+    const int newShift = shift - 1;
+    const std::size_t mask = newCapacity - 1;
+    for (std::size_t position = 0; position < capacity; ++position) {
+        if (hashes[position] == 0) {
             continue;
         }
-        std::size_t index = homeOf(old[position].hash);
-        while (larger[index].hash != 0) {
+        std::size_t index = static_cast<std::size_t>((hashes[position] * 0x9E3779B97F4A7C15ULL) >> newShift);
+        while (newHashes[index] != 0) {
             index = (index + 1) & mask;
         }
-        larger[index] = std::move(old[position]);
+        new (&newEntries.get()[index]) Entry{std::move(entries[position])};
+        newHashes[index] = hashes[position];
     }
-    for (std::size_t position = 0; position < oldCapacity; ++position) {
-        old[position] = Slot{};
-    }
-    heapSlots = std::move(larger);
-    slots = heapSlots.get();
+    const std::size_t moved = occupied;
+    destroyEntries();
+    occupied = moved;
+    heapHashes = std::move(newHashes);
+    heapEntries = std::move(newEntries);
+    hashes = heapHashes.get();
+    entries = heapEntries.get();
+    capacity = newCapacity;
+    shift = newShift;
+    layout = newLayout();
 }
 
-void VariableManager::erase(Slot& slot)
+void VariableManager::erase(std::size_t index)
 {
     // Backward-shift deletion: later slots of the same probe run move up, so
     // no marker of a removed entry is left for lookups to step over.
     const std::size_t mask = capacity - 1;
-    std::size_t hole = static_cast<std::size_t>(&slot - slots);
-    for (std::size_t next = (hole + 1) & mask; slots[next].hash != 0; next = (next + 1) & mask) {
-        const std::size_t home = homeOf(slots[next].hash);
+    std::size_t hole = index;
+    for (std::size_t next = (hole + 1) & mask; hashes[next] != 0; next = (next + 1) & mask) {
+        const std::size_t home = homeOf(hashes[next]);
         if (((next - home) & mask) >= ((next - hole) & mask)) {
-            slots[hole] = std::move(slots[next]);
+            entries[hole] = std::move(entries[next]);
+            hashes[hole] = hashes[next];
             hole = next;
         }
     }
-    slots[hole] = Slot{};
+    entries[hole].~Entry();
+    hashes[hole] = 0;
     --occupied;
+    layout = newLayout();
 }
 
 bool VariableManager::addVariable(const std::string& name, VariablePointer value)
@@ -108,12 +160,12 @@ bool VariableManager::addVariable(const std::string& name, VariablePointer value
     if (!value) {
         return false;
     }
-    Slot& slot = slotFor(name);
-    if (slot.value) {
+    Entry& entry = entryFor(name);
+    if (entry.value) {
         return false;
     }
     value->setName(name);
-    slot.value = std::move(value);
+    entry.value = std::move(value);
     return true;
 }
 
@@ -122,11 +174,11 @@ bool VariableManager::addVariable(VariablePointer value)
     if (!value) {
         return false;
     }
-    Slot& slot = slotFor(value->getName());
-    if (slot.value) {
+    Entry& entry = entryFor(value->getName());
+    if (entry.value) {
         return false;
     }
-    slot.value = std::move(value);
+    entry.value = std::move(value);
     return true;
 }
 
@@ -134,27 +186,27 @@ void VariableManager::fastAddVariable(VariablePointer value)
 {
     if (value) {
         const std::string name = value->getName();
-        slotFor(name).value = std::move(value);
+        entryFor(name).value = std::move(value);
     }
 }
 
 bool VariableManager::setVariable(const std::string& name, VariablePointer value)
 {
-    Slot* const found = find(name, hashOf(name));
-    if (!found || !found->value) {
+    const std::size_t found = find(name, hashOf(name));
+    if (found == absent || !entries[found].value) {
         return false;
     }
-    found->value = std::move(value);
+    entries[found].value = std::move(value);
     return true;
 }
 
 bool VariableManager::removeVariable(const std::string& name)
 {
-    Slot* const found = find(name, hashOf(name));
-    if (!found || !found->value) {
+    const std::size_t found = find(name, hashOf(name));
+    if (found == absent || !entries[found].value) {
         return false;
     }
-    erase(*found);
+    erase(found);
     return true;
 }
 

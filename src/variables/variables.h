@@ -3,6 +3,7 @@
 // records no errors, its callers report refusals.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,11 +19,26 @@ class Passable;
 namespace OrvoInterpreter::Variables {
 
 class VariableManager {
+    struct Entry;
+
 public:
     using VariablePointer = std::shared_ptr<Variable>;
 
+    // What one place in a script keeps between its look-ups of one name: while
+    // the table it asked has not gained or lost an entry since, the answer
+    // stands; the name's hash is kept for every other table. A value replaced
+    // under the name is seen, since the answer is the entry, not the value.
+    class Lookup {
+        friend class VariableManager;
+        const VariableManager* table = nullptr;
+        std::uint64_t layout = 0;
+        const Entry* entry = nullptr;
+        std::uint64_t hash = 0;
+    };
+
     // With defaults true the table starts with the nine default constants.
     VariableManager(std::shared_ptr<Passable> passable, bool defaults);
+    ~VariableManager();
 
     VariableManager(const VariableManager&) = delete;
     VariableManager& operator=(const VariableManager&) = delete;
@@ -32,8 +48,22 @@ public:
     // replaced or removed): copy it before changing the table.
     const VariablePointer& get(const std::string& name) const
     {
-        const Slot* const slot = find(name, hashOf(name));
-        return slot ? slot->value : emptyResult;
+        const std::size_t index = find(name, hashOf(name));
+        return index == absent ? emptyResult : entries[index].value;
+    }
+    // The same through the caller's lookup for this name (and only this name).
+    const VariablePointer& get(const std::string& name, Lookup& lookup) const
+    {
+        if (lookup.table != this || lookup.layout != layout) {
+            if (lookup.hash == 0) {
+                lookup.hash = hashOf(name);
+            }
+            const std::size_t index = find(name, lookup.hash);
+            lookup.table = this;
+            lookup.layout = layout;
+            lookup.entry = index == absent ? nullptr : &entries[index];
+        }
+        return lookup.entry ? lookup.entry->value : emptyResult;
     }
     // Exactly what get gives; callers use it as a truth value.
     const VariablePointer& exists(const std::string& name) const { return get(name); }
@@ -48,7 +78,7 @@ public:
     // The same under the value's own name, which stays unchanged.
     bool addVariable(VariablePointer value);
     // No test at all: replaces, stores even an empty value, keeps the value's name.
-    void fastAddVariable(const std::string& name, VariablePointer value) { slotFor(name).value = std::move(value); }
+    void fastAddVariable(const std::string& name, VariablePointer value) { entryFor(name).value = std::move(value); }
     // An empty value is ignored.
     void fastAddVariable(VariablePointer value);
     // Replaces a present entry (the value may be empty); never creates one.
@@ -56,18 +86,30 @@ public:
     bool removeVariable(const std::string& name);
     bool removeVariable(const VariablePointer& value);
     void addDefaultVariables(bool defaults);
+    // Releases every entry, leaving the table as a new one without defaults.
+    void clear() noexcept
+    {
+        destroyEntries();
+        layout = newLayout();
+    }
 
 private:
     // Every variable access of a script looks a name up here, so the table is
-    // an open-addressing one that a short name finds in one probe, and a
-    // call's few parameters and locals fit in the slots inside the object.
-    struct Slot {
-        // 0 marks a free slot; a name's hash is never 0.
-        std::uint64_t hash = 0;
+    // an open-addressing one: the hashes lie in an array of their own that a
+    // probe scans, and an entry exists only in a slot whose hash is not 0. A
+    // call's few parameters and locals fit in the slots inside the object,
+    // which a new call's scope only has to mark free.
+    struct Entry {
         std::string name;
         VariablePointer value;
     };
     static constexpr std::size_t inlineCapacity = 8;
+    static_assert(std::has_single_bit(inlineCapacity), "the probe wraps with a mask");
+    static constexpr std::size_t absent = ~std::size_t{0};
+
+    // A number no other table has had, so that a lookup kept from a table
+    // since destroyed never matches a new table at the same address.
+    static std::uint64_t newLayout();
 
     static std::uint64_t hashOf(const std::string& name)
     {
@@ -76,7 +118,24 @@ private:
         for (const char character : name) {
             hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ULL;
         }
+        // 0 marks a free slot.
         return hash | 1;
+    }
+    static bool sameName(const std::string& first, const std::string& second)
+    {
+        // Names are short: a loop beats a call of memcmp.
+        const std::size_t size = first.size();
+        if (size != second.size()) {
+            return false;
+        }
+        const char* const left = first.data();
+        const char* const right = second.data();
+        for (std::size_t position = 0; position < size; ++position) {
+            if (left[position] != right[position]) {
+                return false;
+            }
+        }
+        return true;
     }
     // The home slot: the top bits of a multiplicative mix, which spreads the
     // hash's weak low bits over the whole table.
@@ -84,37 +143,42 @@ private:
     {
         return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> shift);
     }
-    const Slot* find(const std::string& name, std::uint64_t hash) const
+    std::size_t find(const std::string& name, std::uint64_t hash) const
     {
         const std::size_t mask = capacity - 1;
         for (std::size_t index = homeOf(hash);; index = (index + 1) & mask) {
-            const Slot& slot = slots[index];
-            if (slot.hash == 0) {
-                return nullptr;
+            const std::uint64_t slotHash = hashes[index];
+            if (slotHash == hash && sameName(entries[index].name, name)) {
+                return index;
             }
-            if (slot.hash == hash && slot.name == name) {
-                return &slot;
+            if (slotHash == 0) {
+                return absent;
             }
         }
     }
-    Slot* find(const std::string& name, std::uint64_t hash)
-    {
-        return const_cast<Slot*>(static_cast<const VariableManager&>(*this).find(name, hash));
-    }
-    // The slot of name, made (empty) when absent.
-    Slot& slotFor(const std::string& name);
+    // The entry of name, made (holding no value) when absent.
+    Entry& entryFor(const std::string& name);
     void grow();
-    void erase(Slot& slot);
+    void erase(std::size_t index);
+    void destroyEntries() noexcept;
 
     std::shared_ptr<Passable> passable;
     VariablePointer emptyResult;
-    Slot* slots;
+    std::uint64_t* hashes;
+    Entry* entries;
     std::size_t capacity = inlineCapacity;
     // 64 minus the number of index bits.
-    int shift = 61;
+    int shift = 64 - std::bit_width(inlineCapacity - 1);
     std::size_t occupied = 0;
-    std::unique_ptr<Slot[]> heapSlots;
-    Slot inlineSlots[inlineCapacity];
+    // Changes whenever an entry is added or removed or the slots move.
+    std::uint64_t layout = newLayout();
+    std::unique_ptr<std::uint64_t[]> heapHashes;
+    std::unique_ptr<Entry, void (*)(Entry*)> heapEntries{nullptr, &releaseStorage};
+    std::uint64_t inlineHashes[inlineCapacity] = {};
+    alignas(Entry) unsigned char inlineEntries[inlineCapacity * sizeof(Entry)];
+
+    static Entry* newStorage(std::size_t count);
+    static void releaseStorage(Entry* storage) noexcept;
 };
 
 // Less-than over two table entries by value: true only when a's value

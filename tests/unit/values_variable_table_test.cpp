@@ -1,0 +1,98 @@
+// The variable table under many names: growth, removal and the lookups that
+// places in a script keep between accesses.
+
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "values_fixture.h"
+#include "variables/variables.h"
+
+namespace ValuesTesting {
+namespace {
+
+using Variables::VariableManager;
+using VariableTableLoadTest = ValuesTest;
+
+// Adds, replacements and removals in a random order over enough names to make
+// the table grow several times; every name must give what a plain map holds.
+TEST_F(VariableTableLoadTest, ManyNamesBehaveAsAMap)
+{
+    VariableManager variables(passable, false);
+    std::map<std::string, VariablePointer> expected;
+    std::mt19937 random(12345);
+    for (int step = 0; step < 20000; ++step) {
+        const std::string name = "v" + std::to_string(random() % 300);
+        const auto value = number(step);
+        switch (random() % 4) {
+        case 0:
+            EXPECT_EQ(variables.addVariable(name, value), !expected[name]) << name;
+            if (!expected[name]) {
+                expected[name] = value;
+            }
+            break;
+        case 1:
+            variables.fastAddVariable(name, value);
+            expected[name] = value;
+            break;
+        case 2:
+            EXPECT_EQ(variables.setVariable(name, value), expected[name] != nullptr) << name;
+            if (expected[name]) {
+                expected[name] = value;
+            }
+            break;
+        default:
+            EXPECT_EQ(variables.removeVariable(name), expected[name] != nullptr) << name;
+            // An entry that holds nothing is not removed, and stays absent either way.
+            if (expected[name]) {
+                expected.erase(name);
+            }
+            break;
+        }
+    }
+    for (int index = 0; index < 300; ++index) {
+        const std::string name = "v" + std::to_string(index);
+        const auto found = expected.find(name);
+        EXPECT_EQ(variables.get(name), found == expected.end() ? nullptr : found->second) << name;
+    }
+}
+
+TEST_F(VariableTableLoadTest, AKeptLookupFollowsEveryChangeOfTheTable)
+{
+    VariableManager variables(passable, false);
+    VariableManager::Lookup lookup;
+    EXPECT_FALSE(variables.get("x", lookup));
+    const auto first = number(1);
+    ASSERT_TRUE(variables.addVariable("x", first));
+    EXPECT_EQ(variables.get("x", lookup), first) << "an absent answer must not outlive an add";
+    const auto second = number(2);
+    ASSERT_TRUE(variables.setVariable("x", second));
+    EXPECT_EQ(variables.get("x", lookup), second);
+    for (int index = 0; index < 100; ++index) {
+        variables.fastAddVariable("other" + std::to_string(index), number(index));
+    }
+    EXPECT_EQ(variables.get("x", lookup), second) << "the entries moved when the table grew";
+    ASSERT_TRUE(variables.removeVariable("x"));
+    EXPECT_FALSE(variables.get("x", lookup));
+    EXPECT_EQ(variables.get("other7", lookup), nullptr) << "a lookup is for its one name only";
+}
+
+TEST_F(VariableTableLoadTest, AKeptLookupNeverAnswersForAnotherTable)
+{
+    VariableManager::Lookup lookup;
+    for (int round = 0; round < 50; ++round) {
+        // Tables made and dropped in turn tend to reuse one address.
+        auto variables = std::make_unique<VariableManager>(passable, false);
+        if (round % 2 == 0) {
+            const auto value = number(round);
+            variables->fastAddVariable("n", value);
+            EXPECT_EQ(variables->get("n", lookup), value) << round;
+        } else {
+            EXPECT_FALSE(variables->get("n", lookup)) << round;
+        }
+    }
+}
+
+} // namespace
+} // namespace ValuesTesting
