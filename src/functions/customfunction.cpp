@@ -10,6 +10,7 @@
 #include "nodes/node.h"
 #include "passable.h"
 #include "tokens/token.h"
+#include "variables/doublevariable.h"
 #include "variables/scope.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
@@ -127,8 +128,14 @@ void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePoi
     Variables::VariableManager& variables = *callScope->getVariableManager();
     for (std::size_t position = 0; position < parameterNames.size(); ++position) {
         // Arguments see the caller's scopes, never a parameter bound before them.
-        VariablePointer value =
-            argumentNodes[position] ? argumentNodes[position]->execute(globalScope, localScope) : VariablePointer{};
+        const auto& argument = argumentNodes[position];
+        // A number argument is bound as the new number its copy would be.
+        double number = 0.0;
+        if (argument && argument->mayPeek(localScope) && argument->peekNumber(globalScope, localScope, number, 0)) {
+            variables.fastAddVariable(parameterNames[position], Variables::DoubleVariable::create(passable, number));
+            continue;
+        }
+        VariablePointer value = argument ? argument->execute(globalScope, localScope) : VariablePointer{};
         if (!value) {
             continue;
         }

@@ -69,10 +69,29 @@ Node::VariablePointer BinaryOperatorNode::execute(const ScopePointer& globalScop
         ErrorReporting::Debug::print(missingOperandTrace());
         return emptyResult;
     }
+    double number = 0.0;
+    if (peekNumber(globalScope, localScope, number, 0)) {
+        return numberResult(number);
+    }
     if (!spineChild()) {
         return finish(left->execute(globalScope, localScope), globalScope, localScope);
     }
     return executeSpine(globalScope, localScope);
+}
+
+bool BinaryOperatorNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                                    int depth)
+{
+    Variables::DoubleVariable::Arithmetic operation{};
+    double leftNumber = 0.0;
+    double rightNumber = 0.0;
+    if (depth >= peekDepth || !left || !right || !combinesNumbers(operation) ||
+        !left->peekNumber(globalScope, localScope, leftNumber, depth + 1) ||
+        !right->peekNumber(globalScope, localScope, rightNumber, depth + 1)) {
+        return false;
+    }
+    out = Variables::DoubleVariable::combine(operation, leftNumber, rightNumber);
+    return true;
 }
 
 Node::VariablePointer BinaryOperatorNode::executeSpine(const ScopePointer& globalScope,
@@ -150,16 +169,6 @@ void BinaryOperatorNode::chooseNumberRoad()
         numberRoad = NumberRoad::Operate;
         break;
     }
-}
-
-Node::VariablePointer BinaryOperatorNode::numberResult(double number)
-{
-    if (lastResult && lastResult.use_count() == 1) {
-        static_cast<Variables::DoubleVariable&>(*lastResult).reuseAs(number);
-    } else {
-        lastResult = Variables::DoubleVariable::create(passable, number);
-    }
-    return lastResult;
 }
 
 std::string BinaryOperatorNode::toString() const

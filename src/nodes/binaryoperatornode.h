@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "nodes/node.h"
+#include "nodes/numberresult.h"
 #include "variables/doublevariable.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -19,6 +20,7 @@ public:
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) final;
     std::string toString() const final;
+    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) final;
 
     const NodePointer& getLeft() const { return left; }
     const NodePointer& getRight() const { return right; }
@@ -65,9 +67,7 @@ private:
         return numberRoad == NumberRoad::Combine;
     }
     void chooseNumberRoad();
-    // The result as a number: the one this node handed out last time when
-    // nothing holds it any more (no holder can tell it from a new one), else new.
-    VariablePointer numberResult(double number);
+    VariablePointer numberResult(double number) { return result.give(passable, number); }
 
     NodePointer left;
     NodePointer right;
@@ -75,7 +75,7 @@ private:
     enum class NumberRoad { Unknown, Combine, Operate };
     NumberRoad numberRoad = NumberRoad::Unknown;
     Variables::DoubleVariable::Arithmetic arithmetic = Variables::DoubleVariable::Arithmetic::Add;
-    VariablePointer lastResult;
+    NumberResult result;
     mutable BinaryOperatorNode* spine = nullptr;
     mutable bool spineKnown = false;
 };

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "errorreporting/debug.h"
+#include "nodes/getvarnode.h"
+#include "nodes/nodetype.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -21,6 +23,12 @@ Node::VariablePointer DecrementNode::execute(const ScopePointer& globalScope, co
     if (!operand) {
         ErrorReporting::Debug::print("Could not increment.");
         return emptyResult;
+    }
+    // The usual i-- of a loop: no copy of the variable's pointer, no new number.
+    double number = 0.0;
+    if (operand->getType() == GET_VAR_NODE &&
+        static_cast<GetVarNode&>(*operand).stepNumber(globalScope, localScope, -1.0, number)) {
+        return result.give(passable, number);
     }
     const VariablePointer value = operand->execute(globalScope, localScope);
     if (!value) {

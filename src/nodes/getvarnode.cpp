@@ -4,6 +4,7 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "variables/doublevariable.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -19,13 +20,33 @@ Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    if (const auto& local = localScope->getVariableManager()->get(variableName, localLookup)) {
-        return local;
-    }
-    if (const auto& global = globalScope->getVariableManager()->get(variableName, globalLookup)) {
-        return global;
+    if (const auto& found = find(globalScope, localScope)) {
+        return found;
     }
     return fail(errorFactory().variableNotDeclared(token, variableName));
+}
+
+bool GetVarNode::stepNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double step,
+                            double& out)
+{
+    const auto& found = find(globalScope, localScope);
+    if (!found || !Variables::DoubleVariable::isPlain(*found)) {
+        return false;
+    }
+    auto& number = static_cast<Variables::DoubleVariable&>(*found);
+    out = number.getDoubleValue() + step;
+    number.setValue(out);
+    return true;
+}
+
+bool GetVarNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int)
+{
+    const auto& found = find(globalScope, localScope);
+    if (!found || !Variables::DoubleVariable::isPlain(*found)) {
+        return false;
+    }
+    out = static_cast<const Variables::DoubleVariable&>(*found).getDoubleValue();
+    return true;
 }
 
 } // namespace OrvoInterpreter::Nodes

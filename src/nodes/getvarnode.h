@@ -15,6 +15,21 @@ public:
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override { return variableName; }
     int getType() const override { return GET_VAR_NODE; }
+    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) override;
+
+    // The object execute would give once its entry check has passed, or the
+    // empty pointer where execute would record that the name is not declared.
+    const VariablePointer& find(const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        if (const auto& local = localScope->getVariableManager()->get(variableName, localLookup)) {
+            return local;
+        }
+        return globalScope->getVariableManager()->get(variableName, globalLookup);
+    }
+    // For the increment and decrement of a variable holding a plain number: adds
+    // step to it in place, as its own increment or decrement would, and gives the
+    // new value in out; false, changing nothing, for anything else.
+    bool stepNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double step, double& out);
 
     const std::string& getVariableName() const { return variableName; }
 

@@ -48,11 +48,19 @@ Node::VariablePointer IfNode::execute(const ScopePointer& globalScope, const Sco
         if (!current->condition) {
             return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
         }
-        const VariablePointer value = current->condition->execute(globalScope, localScope);
-        if (!value) {
-            return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
+        // A number condition is read without making its value's object.
+        double number = 0.0;
+        bool truth = false;
+        if (current->condition->peekNumber(globalScope, localScope, number, 0)) {
+            truth = number != 0.0;
+        } else {
+            const VariablePointer value = current->condition->execute(globalScope, localScope);
+            if (!value) {
+                return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
+            }
+            truth = value->toBool();
         }
-        if (value->toBool()) {
+        if (truth) {
             if (!current->thenBranch) {
                 return handUp(current->failInvalidExpression());
             }

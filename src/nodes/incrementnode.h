@@ -2,6 +2,7 @@
 #pragma once
 
 #include "nodes/node.h"
+#include "nodes/numberresult.h"
 #include "nodes/nodetype.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -18,6 +19,7 @@ public:
 
 private:
     NodePointer operand;
+    NumberResult result;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -46,6 +46,15 @@ public:
     virtual int getType() const = 0;
     virtual ~Node() = default;
 
+    // A shortcut for the arithmetic of loops: true, with the number in out, when
+    // execute would give a plain number and running it would change nothing else
+    // (no error, no value, no output), so that the caller can use the number and
+    // skip execute; false, having done nothing at all, otherwise. Only callers
+    // whose own entry check has just passed may ask. depth bounds how far a
+    // node asks its children in turn, so that a long chain costs no recursion.
+    virtual bool peekNumber(const ScopePointer&, const ScopePointer&, double&, int) { return false; }
+    static constexpr int peekDepth = 4;
+
     const std::string& getNodeName() const { return nodeName; }
     const TokenPointer& getToken() const { return token; }
     const std::shared_ptr<Passable>& getPassable() const { return passable; }
@@ -66,6 +75,9 @@ public:
         return localScope->getReturnValue();
     }
     bool hasErrors() const { return passable->getErrorManager()->count() > 0; }
+    // Whether a node could pass its entry check now, for callers that peek at a
+    // child's number without having made their own check just before.
+    bool mayPeek(const ScopePointer& localScope) const { return !hasErrors() && !localScope->getReturnValue(); }
     // Fuzzing builds only (always false elsewhere): records one error when the run has
     // used up its step budget, which stops it like any other error.
     bool stepBudgetExhausted() const

@@ -4,6 +4,7 @@
 
 #include "errorreporting/debug.h"
 #include "nodes/literalvalue.h"
+#include "variables/doublevariable.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -20,6 +21,15 @@ Node::VariablePointer NumberNode::execute(const ScopePointer&, const ScopePointe
         return stoppedResult(localScope);
     }
     return value;
+}
+
+bool NumberNode::peekNumber(const ScopePointer&, const ScopePointer&, double& out, int)
+{
+    if (!value || !Variables::DoubleVariable::isPlain(*value)) {
+        return false;
+    }
+    out = static_cast<const Variables::DoubleVariable&>(*value).getDoubleValue();
+    return true;
 }
 
 std::string NumberNode::toString() const

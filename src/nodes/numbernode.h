@@ -16,6 +16,7 @@ public:
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return NUMBER_NODE; }
+    bool peekNumber(const ScopePointer&, const ScopePointer&, double& out, int) override;
 
     const VariablePointer& getValue() const { return value; }
 

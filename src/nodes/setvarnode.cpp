@@ -4,6 +4,7 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "variables/doublevariable.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -20,6 +21,19 @@ Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
+    }
+    // A number stored into a variable holding a plain number: the common step of
+    // a loop, done without making the value's object.
+    double number = 0.0;
+    if (value && value->peekNumber(globalScope, localScope, number, 0)) {
+        Variables::Variable* target = localScope->getVariableManager()->get(variableName, localLookup).get();
+        if (!target) {
+            target = globalScope->getVariableManager()->get(variableName, globalLookup).get();
+        }
+        if (target && Variables::DoubleVariable::isPlain(*target)) {
+            static_cast<Variables::DoubleVariable&>(*target).setValue(number);
+            return emptyResult;
+        }
     }
     // No check after the value: an error in it still lets the decision below run.
     VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};

@@ -62,6 +62,13 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
 bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,
                                   VariablePointer& result)
 {
+    // Peeking needs the entry check that execute would make; the loop does not
+    // always make one before its condition.
+    double number = 0.0;
+    if (mayPeek(localScope) && condition->peekNumber(globalScope, localScope, number, 0)) {
+        truth = number != 0.0;
+        return true;
+    }
     const VariablePointer value = condition->execute(globalScope, localScope);
     if (!value) {
         result = failInvalidExpression();

@@ -48,13 +48,14 @@ VariableManager::~VariableManager()
 
 void VariableManager::destroyEntries() noexcept
 {
-    for (std::size_t index = 0; index < capacity; ++index) {
+    // Stops at the last entry: a call's table holds its few parameters.
+    for (std::size_t index = 0; index < capacity && occupied > 0; ++index) {
         if (hashes[index] != 0) {
             entries[index].~Entry();
             hashes[index] = 0;
+            --occupied;
         }
     }
-    occupied = 0;
 }
 
 VariableManager::Entry* VariableManager::newStorage(std::size_t count)
