@@ -162,7 +162,7 @@ BuiltinCall::VariablePointer BuiltinCall::failOther(const std::string& what) con
 
 BuiltinCall::VariablePointer BuiltinCall::number(double number) const
 {
-    return std::make_shared<Variables::DoubleVariable>(passable(), number);
+    return Variables::DoubleVariable::create(passable(), number);
 }
 
 BuiltinCall::VariablePointer BuiltinCall::truth(bool truth) const
@@ -172,7 +172,7 @@ BuiltinCall::VariablePointer BuiltinCall::truth(bool truth) const
 
 BuiltinCall::VariablePointer BuiltinCall::text(std::string text) const
 {
-    return std::make_shared<Variables::StringVariable>(passable(), std::move(text));
+    return Variables::StringVariable::create(passable(), std::move(text));
 }
 
 std::shared_ptr<Variables::HashTableVariable> BuiltinCall::table() const

@@ -15,7 +15,8 @@ constexpr std::int64_t maximumSafeInteger = 9007199254740991;
 
 Types::VarType Precision::getType(double value)
 {
-    if (std::fmod(value, 1.0) == 0) {
+    // What fmod(value, 1.0) == 0 says, without the call: finite and whole.
+    if (std::isfinite(value) && std::trunc(value) == value) {
         return Types::VarType::INTEGER;
     }
     // NaN and infinities fail this comparison as well.

@@ -147,6 +147,12 @@ void BinaryOperatorNode::chooseNumberRoad()
     case MUL_NODE:
         arithmetic = Arithmetic::Mul;
         break;
+    case DIV_NODE:
+        arithmetic = Arithmetic::Div;
+        break;
+    case MOD_NODE:
+        arithmetic = Arithmetic::Mod;
+        break;
     case IF_UNDER_NODE:
         arithmetic = Arithmetic::Under;
         break;

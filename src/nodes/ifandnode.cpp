@@ -28,13 +28,13 @@ Node::VariablePointer IfAndNode::execute(const ScopePointer& globalScope, const 
     }
     // The left operand alone decides; the right one is not evaluated.
     if (!leftValue->toBool()) {
-        return std::make_shared<Variables::DoubleVariable>(passable, 0.0);
+        return Variables::DoubleVariable::create(passable, 0.0);
     }
     const VariablePointer rightValue = right->execute(globalScope, localScope);
     if (!rightValue) {
         return failInvalidExpression();
     }
-    return std::make_shared<Variables::DoubleVariable>(passable, rightValue->toBool() ? 1.0 : 0.0);
+    return Variables::DoubleVariable::create(passable, rightValue->toBool() ? 1.0 : 0.0);
 }
 
 std::string IfAndNode::toString() const

@@ -25,7 +25,7 @@ Node::VariablePointer UnaryNotNode::execute(const ScopePointer& globalScope, con
     if (!value) {
         return failInvalidExpression();
     }
-    return std::make_shared<Variables::DoubleVariable>(passable, value->toBool() ? 0.0 : 1.0);
+    return Variables::DoubleVariable::create(passable, value->toBool() ? 0.0 : 1.0);
 }
 
 std::string UnaryNotNode::toString() const

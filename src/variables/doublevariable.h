@@ -2,6 +2,7 @@
 // that the whole system prints numbers with.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <typeinfo>
 
@@ -69,8 +70,8 @@ public:
     static VariablePointer create(const PassablePointer& passable, double value);
 
     // The operations whose result for two numbers depends on nothing but
-    // their values, and what they give: add, sub, mul and the six comparisons.
-    enum class Arithmetic { Add, Sub, Mul, Under, UnderOrEqual, Over, OverOrEqual, Equal, NotEqual };
+    // their values, and what they give: the arithmetic but powers, and the six comparisons.
+    enum class Arithmetic { Add, Sub, Mul, Div, Mod, Under, UnderOrEqual, Over, OverOrEqual, Equal, NotEqual };
     static double combine(Arithmetic operation, double left, double right)
     {
         switch (operation) {
@@ -80,6 +81,10 @@ public:
             return left - right;
         case Arithmetic::Mul:
             return left * right;
+        case Arithmetic::Div:
+            return left / right;
+        case Arithmetic::Mod:
+            return std::fmod(left, right);
         case Arithmetic::Under:
             return left < right ? 1.0 : 0.0;
         case Arithmetic::UnderOrEqual:

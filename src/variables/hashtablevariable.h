@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,9 +15,26 @@ namespace OrvoInterpreter::Variables {
 
 class HashTableVariable final : public Variable, private ContainerRegistry::Member {
 public:
-    // std::string compares through char_traits<char>, i.e. as unsigned bytes,
-    // so "10" sorts before "2" and bytes from 0x80 after all ASCII keys.
-    using Entries = std::map<std::string, VariablePointer>;
+    // Keys order as unsigned bytes, the shorter prefix first, so "10" sorts
+    // before "2" and bytes from 0x80 after all ASCII keys: what std::string's
+    // own comparison gives. Keys are mostly a few digits, for which a loop
+    // here is faster than its call of memcmp.
+    struct KeyOrder {
+        using is_transparent = void;
+        bool operator()(std::string_view left, std::string_view right) const noexcept
+        {
+            const std::size_t common = left.size() < right.size() ? left.size() : right.size();
+            for (std::size_t position = 0; position < common; ++position) {
+                const auto leftByte = static_cast<unsigned char>(left[position]);
+                const auto rightByte = static_cast<unsigned char>(right[position]);
+                if (leftByte != rightByte) {
+                    return leftByte < rightByte;
+                }
+            }
+            return left.size() < right.size();
+        }
+    };
+    using Entries = std::map<std::string, VariablePointer, KeyOrder>;
 
     explicit HashTableVariable(PassablePointer passable);
     HashTableVariable(PassablePointer passable, std::string name);

@@ -95,6 +95,17 @@ StringVariable::StringVariable(PassablePointer passable, Buffer buffer, std::siz
 {
 }
 
+VariablePointer StringVariable::create(const PassablePointer& passable, std::string text)
+{
+    return std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable, std::move(text));
+}
+
+VariablePointer StringVariable::create(const PassablePointer& passable, Buffer buffer, std::size_t length)
+{
+    return std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable, std::move(buffer),
+                                                length);
+}
+
 StringVariable::Buffer StringVariable::newBuffer(std::string text)
 {
     if (text.empty()) {
@@ -121,7 +132,7 @@ const std::string& StringVariable::whole(std::string& copy) const
 
 VariablePointer StringVariable::getValue()
 {
-    return std::make_shared<StringVariable>(passable, buffer, length);
+    return create(passable, buffer, length);
 }
 
 // Fixed notation with six decimals, as std::to_string writes a double; not the number text.
@@ -206,19 +217,19 @@ VariablePointer StringVariable::add(const VariablePointer& other, const TokenPoi
     }
     const std::string tail = other->toString();
     if (tail.empty()) {
-        return std::make_shared<StringVariable>(passable, buffer, length);
+        return create(passable, buffer, length);
     }
     // Bytes past this text's end belong to no other text only when the text
     // runs to the buffer's end; then the join appends there and shares it.
     if (buffer && buffer->size() == length) {
         buffer->append(tail);
-        return std::make_shared<StringVariable>(passable, buffer, length + tail.size());
+        return create(passable, buffer, length + tail.size());
     }
     std::string joined;
     joined.reserve(length + tail.size());
     joined += text();
     joined += tail;
-    return std::make_shared<StringVariable>(passable, std::move(joined));
+    return create(passable, std::move(joined));
 }
 
 VariablePointer StringVariable::sub(const VariablePointer&, const TokenPointer&)
@@ -350,7 +361,7 @@ VariablePointer StringVariable::get(const std::string& key, const TokenPointer& 
         record(passable->getErrorFactory()->outOfBounds(token, getName()));
         return emptyResult;
     }
-    return std::make_shared<StringVariable>(passable, std::string(1, text()[static_cast<std::size_t>(index)]));
+    return create(passable, std::string(1, text()[static_cast<std::size_t>(index)]));
 }
 
 void StringVariable::set(const std::string&, const VariablePointer&, const TokenPointer& token)
@@ -367,7 +378,7 @@ void StringVariable::unset(const std::string&, const TokenPointer& token)
 
 VariablePointer StringVariable::clone(const TokenPointer&)
 {
-    return std::make_shared<StringVariable>(passable, buffer, length);
+    return create(passable, buffer, length);
 }
 
 VariablePointer StringVariable::refuseBitwise(const char* operation, const char* word, const TokenPointer& token)

@@ -31,6 +31,11 @@ public:
     // joins and copies of this class make these.
     StringVariable(PassablePointer passable, Buffer buffer, std::size_t length);
 
+    // A new unnamed text, in pooled memory: the way results of joins, copies and
+    // built-ins are made.
+    static VariablePointer create(const PassablePointer& passable, std::string text);
+    static VariablePointer create(const PassablePointer& passable, Buffer buffer, std::size_t length);
+
     VariablePointer getValue() override;
     void setValue(double number) override;
     void setValue(const std::string& text) override { assign(text); }
