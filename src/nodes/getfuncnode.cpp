@@ -13,7 +13,7 @@ GetFuncNode::GetFuncNode(std::shared_ptr<Passable> passable, TokenPointer token,
                          const std::shared_ptr<Functions::FunctionManager>& functions,
                          std::vector<NodePointer> arguments)
     : Node("GetFuncNode", std::move(passable), std::move(token)), functionName(std::move(functionName)),
-      functions(functions), arguments(std::move(arguments))
+      functions(functions), table(functions.get()), arguments(std::move(arguments))
 {
 }
 
@@ -23,8 +23,9 @@ Node::VariablePointer GetFuncNode::execute(const ScopePointer& globalScope, cons
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    const std::shared_ptr<Functions::FunctionManager> table = functions.lock();
-    if (table) {
+    // The run's parser holds the table for the whole run, so one that has not
+    // expired stays for the call.
+    if (!functions.expired()) {
         if (const auto& function = table->get(functionName, lookup)) {
             return function->execute(token, globalScope, localScope, arguments);
         }

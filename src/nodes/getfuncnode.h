@@ -30,6 +30,9 @@ private:
     // call nodes, so a shared pointer here would keep a run's whole tree and
     // table alive forever. A table that is gone finds no function.
     std::weak_ptr<Functions::FunctionManager> functions;
+    // The same table, for calls while it lives: asking whether it expired costs
+    // a load, where locking the weak pointer costs an atomic exchange per call.
+    Functions::FunctionManager* table;
     std::vector<NodePointer> arguments;
     // Spares the hashing of the name while the table stays as it is.
     Functions::FunctionManager::Lookup lookup;
