@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <regex>
 
 #include "helpers/runstack.h"
 
@@ -65,7 +67,61 @@ std::uint64_t patternWeight(const std::string& pattern)
     return weight;
 }
 
+bool isDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+// Reads the run of decimal digits at position, leaving position after it; true
+// when its value is beyond what a long holds.
+bool digitsOverflow(const std::string& pattern, std::size_t& position)
+{
+    constexpr auto largest = static_cast<std::uint64_t>(std::numeric_limits<long>::max());
+    std::uint64_t value = 0;
+    bool overflow = false;
+    for (; position < pattern.size() && isDigit(pattern[position]); ++position) {
+        const auto digit = static_cast<std::uint64_t>(pattern[position] - '0');
+        overflow = overflow || value > (largest - digit) / 10;
+        if (!overflow) {
+            value = value * 10 + digit;
+        }
+    }
+    return overflow;
+}
+
 } // namespace
+
+void RegexRoutines::refuseOverflowingNumbers(const std::string& pattern)
+{
+    // The compiler reads numbers only outside brackets: after a backslash, and
+    // in braces, which hold digits and commas up to the closing one.
+    bool inBracket = false;
+    std::size_t position = 0;
+    while (position < pattern.size()) {
+        const char character = pattern[position++];
+        if (character == '\\') {
+            if (!inBracket && position < pattern.size() && isDigit(pattern[position])) {
+                if (digitsOverflow(pattern, position)) {
+                    throw std::regex_error(std::regex_constants::error_backref);
+                }
+            } else if (position < pattern.size()) {
+                ++position; // the escaped character
+            }
+        } else if (inBracket) {
+            inBracket = character != ']';
+        } else if (character == '[') {
+            inBracket = true;
+        } else if (character == '{') {
+            while (position < pattern.size() && (pattern[position] == ',' || isDigit(pattern[position]))) {
+                if (pattern[position] == ',') {
+                    ++position;
+                } else if (digitsOverflow(pattern, position)) {
+                    throw std::regex_error(std::regex_constants::error_badbrace);
+                }
+            }
+        }
+    }
+}
 
 bool RegexRoutines::fitsOnStack(const std::string& subject, const std::string& pattern)
 {

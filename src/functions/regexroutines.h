@@ -30,6 +30,7 @@ public:
         const std::string patternText = call.value(1)->toString();
         const std::string format = count > 2 ? call.value(2)->toString() : std::string();
         try {
+            refuseOverflowingNumbers(patternText);
             const std::regex pattern(patternText, std::regex::ECMAScript);
             if (!fitsOnStack(subject, patternText)) {
                 return call.failOther(subjectTooLong);
@@ -41,6 +42,12 @@ public:
     }
 
 private:
+    // The standard compiler reads the number of a back-reference (\N) or of a
+    // counted repetition ({N}, {N,M}) into a long without checking for overflow,
+    // which is undefined behaviour. A pattern with such a number is refused
+    // first, by the regex_error for that kind of number.
+    static void refuseOverflowingNumbers(const std::string& pattern);
+
     static constexpr const char* subjectTooLong = "The text is too long to be matched against this pattern.";
 
     // The standard engine matches by recursion: a match attempt takes stack for
