@@ -1,12 +1,14 @@
-// PoolAllocator: an allocator for std::allocate_shared that recycles the memory of
-// objects made and dropped at a high rate (every arithmetic result is a new number), so
-// that each one costs a push and a pop on a list instead of a trip through malloc.
+// PoolAllocator: an allocator (for std::allocate_shared and the tables' entries) that
+// recycles the memory of objects made and dropped at a high rate (every arithmetic result
+// is a new number), so that each one costs a push and a pop on a list instead of a trip
+// through malloc, and no allocator header.
 //
 // Only memory is recycled, never an object: a block is reused once the object in it has
 // been destroyed, so no holder can tell a pooled object from any other. Each thread keeps
 // its own list; a block may be freed on another thread than the one that took it, since
-// all blocks are plain memory of one size. Sanitizer builds bypass the pool, so that their
-// checks still see every object's memory come and go.
+// all blocks are plain memory of one size, and the chunks they are carved from stay with
+// the process. Sanitizer builds bypass the pool, so that their checks still see every
+// object's memory come and go.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +28,16 @@ inline constexpr bool poolingEnabled = true;
 inline constexpr bool poolingEnabled = true;
 #endif
 
-// The free blocks of one size on one thread.
+// Keeps every chunk that any pool carved blocks from, for the life of the process: a
+// block freed on another thread than the one that took it, or after that thread ended,
+// must still be memory. Only taking a new chunk locks.
+class PoolChunks {
+public:
+    static void* take(std::size_t bytes);
+};
+
+// The free blocks of one size on one thread, and the rest of the chunk that new
+// blocks are carved from: a block costs no header of the system allocator.
 template <std::size_t BlockSize>
 class BlockPool {
 public:
@@ -37,7 +48,13 @@ public:
             list.head = block->next;
             return block;
         }
-        return ::operator new(BlockSize);
+        if (list.unused == list.end) {
+            list.unused = static_cast<char*>(PoolChunks::take(blocksPerChunk * BlockSize));
+            list.end = list.unused + blocksPerChunk * BlockSize;
+        }
+        void* const block = list.unused;
+        list.unused += BlockSize;
+        return block;
     }
 
     static void give(void* memory) noexcept
@@ -53,21 +70,13 @@ private:
         Block* next;
     };
     static_assert(BlockSize >= sizeof(Block));
+    static_assert(BlockSize % alignof(std::max_align_t) == 0);
+    static constexpr std::size_t blocksPerChunk = (std::size_t{64} << 10) / BlockSize;
 
-    // Hands every block it holds back to the system when its thread ends.
     struct FreeList {
-        FreeList() = default;
-        FreeList(const FreeList&) = delete;
-        FreeList& operator=(const FreeList&) = delete;
-        ~FreeList()
-        {
-            while (head) {
-                Block* const next = head->next;
-                ::operator delete(head);
-                head = next;
-            }
-        }
         Block* head = nullptr;
+        char* unused = nullptr;
+        char* end = nullptr;
     };
 
     static FreeList& freeList()

@@ -485,7 +485,11 @@ void stableSortBy(Values& values, const std::vector<Key>& keys)
 
 bool isPlain(const VariablePointer& value, const std::type_info& type)
 {
-    return value && typeid(*value) == type;
+    if (!value) {
+        return false;
+    }
+    const Variable& held = *value;
+    return typeid(held) == type;
 }
 
 // Leaves the values in the order that the exchange sort below would, when its
@@ -537,6 +541,19 @@ bool sortWithoutExchanges(Values& values)
 }
 
 } // namespace
+
+bool HashTableVariable::cloneElementsInPlace(const TokenPointer& token)
+{
+    for (const auto& entry : values) {
+        if (!isPlain(entry.second, typeid(DoubleVariable)) && !isPlain(entry.second, typeid(StringVariable))) {
+            return false;
+        }
+    }
+    for (auto& entry : values) {
+        entry.second = entry.second->clone(token);
+    }
+    return true;
+}
 
 // Exchange sort with no early exit: exactly n(n - 1) / 2 comparisons, and
 // equal values are never exchanged, so the order of equal values is kept.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "helpers/poolallocator.h"
 #include "variables/containerregistry.h"
 #include "variables/variable.h"
 
@@ -34,7 +35,8 @@ public:
             return left.size() < right.size();
         }
     };
-    using Entries = std::map<std::string, VariablePointer, KeyOrder>;
+    using Entries = std::map<std::string, VariablePointer, KeyOrder,
+                             Helpers::PoolAllocator<std::pair<const std::string, VariablePointer>>>;
 
     explicit HashTableVariable(PassablePointer passable);
     HashTableVariable(PassablePointer passable, std::string name);
@@ -91,6 +93,10 @@ public:
 
     // The entries in key order; the values are shared with the table.
     std::vector<std::pair<std::string, VariablePointer>> toVector() const;
+    // For a table that nothing else holds: when every element is a plain number
+    // or text, replaces each by its clone, which leaves the table what clone
+    // would have made of it; false, changing nothing, otherwise.
+    bool cloneElementsInPlace(const TokenPointer& token);
 
     // Outside the value interface; nothing in the interpreter calls them.
     VariablePointer equal(const VariablePointer& other, const TokenPointer& token);

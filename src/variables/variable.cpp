@@ -10,6 +10,7 @@
 #include "errorreporting/errors.h"
 #include "passable.h"
 #include "variables/doublevariable.h"
+#include "variables/hashtablevariable.h"
 #include "variables/stringvariable.h"
 
 namespace OrvoInterpreter::Variables {
@@ -49,10 +50,16 @@ Variable::~Variable() = default;
 
 VariablePointer Variable::storedCopy(VariablePointer value, const TokenPointer& token)
 {
-    const Variable& held = *value;
-    const bool plain = typeid(held) == typeid(DoubleVariable) || typeid(held) == typeid(StringVariable);
-    if (plain && value.use_count() == 1 && held.getName().empty() && !held.getToken()) {
-        return value;
+    Variable& held = *value;
+    if (value.use_count() == 1 && held.getName().empty() && !held.getToken()) {
+        if (typeid(held) == typeid(DoubleVariable) || typeid(held) == typeid(StringVariable)) {
+            return value;
+        }
+        // A new table (as sort or array give) need not be built a second time.
+        if (typeid(held) == typeid(HashTableVariable) &&
+            static_cast<HashTableVariable&>(held).cloneElementsInPlace(token)) {
+            return value;
+        }
     }
     return value->clone(token);
 }

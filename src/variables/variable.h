@@ -87,10 +87,11 @@ public:
     virtual VariablePointer sort() = 0;
     virtual VariablePointer size() = 0;
 
-    // What storing value keeps: value->clone(token), or value itself when it
-    // is a number or a text that nothing else holds and that its copy would
-    // not differ from (no name, no token). Storing a fresh result then copies
-    // nothing, and no holder can tell.
+    // What storing value keeps: value->clone(token), or value itself when
+    // nothing else holds it and its copy would not differ from it (no name, no
+    // token): a number, a text, or a table of numbers and texts whose elements
+    // are then cloned in place. Storing a fresh result then copies little, and
+    // no holder can tell.
     static VariablePointer storedCopy(VariablePointer value, const TokenPointer& token);
 
     const PassablePointer& getPassable() const { return passable; }
