@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "errorreporting/debug.h"
+#include "nodes/getvarnode.h"
 #include "nodes/leftspine.h"
 #include "nodes/nodetype.h"
+#include "nodes/numbernode.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -79,6 +81,32 @@ Node::VariablePointer BinaryOperatorNode::execute(const ScopePointer& globalScop
     return executeSpine(globalScope, localScope);
 }
 
+BinaryOperatorNode::Operand BinaryOperatorNode::kindOf(const Node& operand)
+{
+    switch (operand.getType()) {
+    case GET_VAR_NODE:
+        return Operand::Variable;
+    case NUMBER_NODE:
+        return Operand::Number;
+    default:
+        return Operand::Other;
+    }
+}
+
+inline bool BinaryOperatorNode::peekOperand(Node& operand, Operand kind, const ScopePointer& globalScope,
+                                     const ScopePointer& localScope, double& out, int depth)
+{
+    switch (kind) {
+    case Operand::Variable:
+        return static_cast<GetVarNode&>(operand).peekPlain(globalScope, localScope, out);
+    case Operand::Number:
+        return static_cast<NumberNode&>(operand).peekPlain(out);
+    case Operand::Other:
+        break;
+    }
+    return operand.peekNumber(globalScope, localScope, out, depth);
+}
+
 bool BinaryOperatorNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
                                     int depth)
 {
@@ -86,8 +114,8 @@ bool BinaryOperatorNode::peekNumber(const ScopePointer& globalScope, const Scope
     double leftNumber = 0.0;
     double rightNumber = 0.0;
     if (depth >= peekDepth || !left || !right || !combinesNumbers(operation) ||
-        !left->peekNumber(globalScope, localScope, leftNumber, depth + 1) ||
-        !right->peekNumber(globalScope, localScope, rightNumber, depth + 1)) {
+        !peekOperand(*left, leftKind, globalScope, localScope, leftNumber, depth + 1) ||
+        !peekOperand(*right, rightKind, globalScope, localScope, rightNumber, depth + 1)) {
         return false;
     }
     out = Variables::DoubleVariable::combine(operation, leftNumber, rightNumber);
@@ -136,6 +164,10 @@ Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& leftValu
 void BinaryOperatorNode::chooseNumberRoad()
 {
     using Arithmetic = Variables::DoubleVariable::Arithmetic;
+    if (left && right) {
+        leftKind = kindOf(*left);
+        rightKind = kindOf(*right);
+    }
     numberRoad = NumberRoad::Combine;
     switch (getType()) {
     case ADD_NODE:

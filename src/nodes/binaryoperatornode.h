@@ -74,6 +74,15 @@ private:
     // Worked out on the first run: the kind is not known while constructing.
     enum class NumberRoad { Unknown, Combine, Operate };
     NumberRoad numberRoad = NumberRoad::Unknown;
+    // The kinds of operand that peekNumber reads without a virtual call.
+    enum class Operand : unsigned char { Variable, Number, Other };
+    static Operand kindOf(const Node& operand);
+    // Used by peekNumber alone, and inlined there: a call of its own would cost
+    // what skipping the virtual call saves.
+    [[gnu::always_inline]] static bool peekOperand(Node& operand, Operand kind, const ScopePointer& globalScope,
+                            const ScopePointer& localScope, double& out, int depth);
+    Operand leftKind = Operand::Other;
+    Operand rightKind = Operand::Other;
     Variables::DoubleVariable::Arithmetic arithmetic = Variables::DoubleVariable::Arithmetic::Add;
     NumberResult result;
     mutable BinaryOperatorNode* spine = nullptr;

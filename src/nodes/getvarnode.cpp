@@ -39,14 +39,4 @@ bool GetVarNode::stepNumber(const ScopePointer& globalScope, const ScopePointer&
     return true;
 }
 
-bool GetVarNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int)
-{
-    const auto& found = find(globalScope, localScope);
-    if (!found || !Variables::DoubleVariable::isPlain(*found)) {
-        return false;
-    }
-    out = static_cast<const Variables::DoubleVariable&>(*found).getDoubleValue();
-    return true;
-}
-
 } // namespace OrvoInterpreter::Nodes

@@ -5,6 +5,8 @@
 
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
+#include "variables/doublevariable.h"
+#include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -15,7 +17,20 @@ public:
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override { return variableName; }
     int getType() const override { return GET_VAR_NODE; }
-    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) override;
+    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int) override
+    {
+        return peekPlain(globalScope, localScope, out);
+    }
+    // What peekNumber does, for callers that know the node's kind.
+    bool peekPlain(const ScopePointer& globalScope, const ScopePointer& localScope, double& out)
+    {
+        const auto& found = find(globalScope, localScope);
+        if (!found || !Variables::DoubleVariable::isPlain(*found)) {
+            return false;
+        }
+        out = static_cast<const Variables::DoubleVariable&>(*found).getDoubleValue();
+        return true;
+    }
 
     // The object execute would give once its entry check has passed, or the
     // empty pointer where execute would record that the name is not declared.

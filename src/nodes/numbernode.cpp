@@ -23,15 +23,6 @@ Node::VariablePointer NumberNode::execute(const ScopePointer&, const ScopePointe
     return value;
 }
 
-bool NumberNode::peekNumber(const ScopePointer&, const ScopePointer&, double& out, int)
-{
-    if (!value || !Variables::DoubleVariable::isPlain(*value)) {
-        return false;
-    }
-    out = static_cast<const Variables::DoubleVariable&>(*value).getDoubleValue();
-    return true;
-}
-
 std::string NumberNode::toString() const
 {
     if (!value) {

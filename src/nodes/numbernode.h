@@ -6,6 +6,7 @@
 
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
+#include "variables/doublevariable.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -16,7 +17,16 @@ public:
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return NUMBER_NODE; }
-    bool peekNumber(const ScopePointer&, const ScopePointer&, double& out, int) override;
+    bool peekNumber(const ScopePointer&, const ScopePointer&, double& out, int) override { return peekPlain(out); }
+    // What peekNumber does, for callers that know the node's kind.
+    bool peekPlain(double& out) const
+    {
+        if (!value || !Variables::DoubleVariable::isPlain(*value)) {
+            return false;
+        }
+        out = static_cast<const Variables::DoubleVariable&>(*value).getDoubleValue();
+        return true;
+    }
 
     const VariablePointer& getValue() const { return value; }
 
