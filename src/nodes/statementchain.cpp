@@ -27,7 +27,8 @@ Node::VariablePointer StatementChain::execute(Node& start, const Node::ScopePoin
     bool enclosed = false;
     Node* current = &start;
     while (true) {
-        if (!isChainLink(*current)) {
+        const int type = current->getType();
+        if (type != RUN_NODE && type != WHILE_NODE) {
             Node::VariablePointer result = current->execute(globalScope, localScope);
             return enclosed ? current->stoppedResult(localScope) : result;
         }
@@ -36,7 +37,7 @@ Node::VariablePointer StatementChain::execute(Node& start, const Node::ScopePoin
             return current->stoppedResult(localScope);
         }
         Node* next = nullptr;
-        if (current->getType() == RUN_NODE) {
+        if (type == RUN_NODE) {
             auto& link = static_cast<RunNode&>(*current);
             if (link.first) {
                 link.first->execute(globalScope, localScope);
