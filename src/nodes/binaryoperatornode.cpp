@@ -72,7 +72,8 @@ Node::VariablePointer BinaryOperatorNode::execute(const ScopePointer& globalScop
         return emptyResult;
     }
     double number = 0.0;
-    if (peekNumber(globalScope, localScope, number, 0)) {
+    Variables::DoubleVariable::Arithmetic operation{};
+    if (combinesNumbers(operation) && peekable() && peekNumber(globalScope, localScope, number, 0)) {
         return numberResult(number);
     }
     if (!spineChild()) {
@@ -88,8 +89,10 @@ BinaryOperatorNode::Operand BinaryOperatorNode::kindOf(const Node& operand)
         return Operand::Variable;
     case NUMBER_NODE:
         return Operand::Number;
+    case BRACKET_NODE:
+        return Operand::Nested;
     default:
-        return Operand::Other;
+        return isBinaryOperator(operand.getType()) ? Operand::Nested : Operand::Other;
     }
 }
 
@@ -101,10 +104,12 @@ inline bool BinaryOperatorNode::peekOperand(Node& operand, Operand kind, const S
         return static_cast<GetVarNode&>(operand).peekPlain(globalScope, localScope, out);
     case Operand::Number:
         return static_cast<NumberNode&>(operand).peekPlain(out);
+    case Operand::Nested:
+        return operand.peekNumber(globalScope, localScope, out, depth);
     case Operand::Other:
         break;
     }
-    return operand.peekNumber(globalScope, localScope, out, depth);
+    return false;
 }
 
 bool BinaryOperatorNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,

@@ -74,8 +74,9 @@ private:
     // Worked out on the first run: the kind is not known while constructing.
     enum class NumberRoad { Unknown, Combine, Operate };
     NumberRoad numberRoad = NumberRoad::Unknown;
-    // The kinds of operand that peekNumber reads without a virtual call.
-    enum class Operand : unsigned char { Variable, Number, Other };
+    // The kinds of operand for peekNumber: read without a virtual call, asked in
+    // turn, or never a number to peek at (a call, a table access, ...).
+    enum class Operand : unsigned char { Variable, Number, Nested, Other };
     static Operand kindOf(const Node& operand);
     // Used by peekNumber alone, and inlined there: a call of its own would cost
     // what skipping the virtual call saves.
@@ -83,6 +84,8 @@ private:
                             const ScopePointer& localScope, double& out, int depth);
     Operand leftKind = Operand::Other;
     Operand rightKind = Operand::Other;
+    // Whether both operands are of kinds that can give a number to peek at.
+    bool peekable() const { return leftKind != Operand::Other && rightKind != Operand::Other; }
     Variables::DoubleVariable::Arithmetic arithmetic = Variables::DoubleVariable::Arithmetic::Add;
     NumberResult result;
     mutable BinaryOperatorNode* spine = nullptr;

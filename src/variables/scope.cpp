@@ -21,7 +21,7 @@ bool Scope::reuseForCall(const std::shared_ptr<Scope>& scope, const std::string&
         return false;
     }
     // Released in the order that destroying the scope would release them.
-    scope->variableManager->clear();
+    scope->variableManager->releaseValues();
     scope->returnValue.reset();
     if (scope->functionName != functionName) {
         // A copy of a short name does not throw; a long one may, and then

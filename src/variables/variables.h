@@ -86,11 +86,17 @@ public:
     bool removeVariable(const std::string& name);
     bool removeVariable(const VariablePointer& value);
     void addDefaultVariables(bool defaults);
-    // Releases every entry, leaving the table as a new one without defaults.
-    void clear() noexcept
+    // Releases every value, leaving the table as a new one without defaults:
+    // an entry without a value is absent to every operation. The names stay,
+    // so a function's next call binds the same parameters into the same
+    // entries, and the look-ups its nodes keep stay valid.
+    void releaseValues() noexcept
     {
-        destroyEntries();
-        layout = newLayout();
+        for (std::size_t index = 0; index < capacity; ++index) {
+            if (hashes[index] != 0) {
+                entries[index].value.reset();
+            }
+        }
     }
 
 private:
