@@ -95,7 +95,7 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
     if (!body) {
         return emptyResult;
     }
-    body->execute(globalScope, callScope);
+    body->executeForEffect(globalScope, callScope);
     if (passable->getErrorManager()->count() > 0) {
         failWithTrace(callToken, localScope);
     }

@@ -12,6 +12,7 @@ public:
     DecrementNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand);
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return DECREMENT_NODE; }
 

@@ -45,6 +45,13 @@ public:
     // step to it in place, as its own increment or decrement would, and gives the
     // new value in out; false, changing nothing, for anything else.
     bool stepNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double step, double& out);
+    // The same for an operand node that may be a variable, as increments hold.
+    static bool stepVariable(const NodePointer& operand, const ScopePointer& globalScope,
+                             const ScopePointer& localScope, double step, double& out)
+    {
+        return operand && operand->getType() == GET_VAR_NODE &&
+               static_cast<GetVarNode&>(*operand).stepNumber(globalScope, localScope, step, out);
+    }
 
     const std::string& getVariableName() const { return variableName; }
 

@@ -64,7 +64,7 @@ Node::VariablePointer IfNode::execute(const ScopePointer& globalScope, const Sco
             if (!current->thenBranch) {
                 return handUp(current->failInvalidExpression());
             }
-            current->thenBranch->execute(globalScope, localScope);
+            current->thenBranch->executeForEffect(globalScope, localScope);
             return current->stoppedResult(localScope);
         }
         if (!current->elseBranch) {
@@ -72,7 +72,7 @@ Node::VariablePointer IfNode::execute(const ScopePointer& globalScope, const Sco
         }
         IfNode* next = current->elseIf();
         if (!next) {
-            current->elseBranch->execute(globalScope, localScope);
+            current->elseBranch->executeForEffect(globalScope, localScope);
             return current->stoppedResult(localScope);
         }
         current = next;

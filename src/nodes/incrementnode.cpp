@@ -26,8 +26,7 @@ Node::VariablePointer IncrementNode::execute(const ScopePointer& globalScope, co
     }
     // The usual i++ of a loop: no copy of the variable's pointer, no new number.
     double number = 0.0;
-    if (operand->getType() == GET_VAR_NODE &&
-        static_cast<GetVarNode&>(*operand).stepNumber(globalScope, localScope, 1.0, number)) {
+    if (GetVarNode::stepVariable(operand, globalScope, localScope, 1.0, number)) {
         return result.give(passable, number);
     }
     const VariablePointer value = operand->execute(globalScope, localScope);
@@ -35,6 +34,16 @@ Node::VariablePointer IncrementNode::execute(const ScopePointer& globalScope, co
         return failInvalidExpression();
     }
     return value->increment(token);
+}
+
+void IncrementNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    // As a statement the result goes unused, so the step alone is left to do.
+    double number = 0.0;
+    if (mustStop(localScope) || GetVarNode::stepVariable(operand, globalScope, localScope, 1.0, number)) {
+        return;
+    }
+    execute(globalScope, localScope);
 }
 
 std::string IncrementNode::toString() const

@@ -53,6 +53,12 @@ public:
     // whose own entry check has just passed may ask. depth bounds how far a
     // node asks its children in turn, so that a long chain costs no recursion.
     virtual bool peekNumber(const ScopePointer&, const ScopePointer&, double&, int) { return false; }
+    // Runs the node where its value is not used (a statement, a loop's body):
+    // what execute does, minus the result, which some nodes then need not make.
+    virtual void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        execute(globalScope, localScope);
+    }
     static constexpr int peekDepth = 4;
 
     const std::string& getNodeName() const { return nodeName; }

@@ -40,7 +40,7 @@ Node::VariablePointer StatementChain::execute(Node& start, const Node::ScopePoin
         if (type == RUN_NODE) {
             auto& link = static_cast<RunNode&>(*current);
             if (link.first) {
-                link.first->execute(globalScope, localScope);
+                link.first->executeForEffect(globalScope, localScope);
                 if (link.mustStop(localScope)) {
                     return link.stoppedResult(localScope);
                 }

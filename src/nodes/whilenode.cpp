@@ -49,7 +49,7 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
             result = failInvalidExpression();
             return false;
         }
-        body->execute(globalScope, localScope);
+        body->executeForEffect(globalScope, localScope);
         // No check before the condition: after a failing body it yields no
         // value, which adds this loop's own error line after the body's.
         if (!evaluateCondition(globalScope, localScope, truth, result)) {
