@@ -25,11 +25,9 @@ Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const
     // A number stored into a variable holding a plain number: the common step of
     // a loop, done without making the value's object.
     double number = 0.0;
+    Variables::VariableManager* owner = nullptr;
     if (value && value->peekNumber(globalScope, localScope, number, 0)) {
-        Variables::Variable* target = localScope->getVariableManager()->get(variableName, localLookup).get();
-        if (!target) {
-            target = globalScope->getVariableManager()->get(variableName, globalLookup).get();
-        }
+        Variables::Variable* const target = findTarget(globalScope, localScope, owner);
         if (target && Variables::DoubleVariable::isPlain(*target)) {
             static_cast<Variables::DoubleVariable&>(*target).setValue(number);
             return emptyResult;
@@ -38,12 +36,7 @@ Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const
     // No check after the value: an error in it still lets the decision below run.
     VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
 
-    Variables::VariableManager* owner = localScope->getVariableManager().get();
-    Variables::Variable* target = owner->get(variableName, localLookup).get();
-    if (!target) {
-        owner = globalScope->getVariableManager().get();
-        target = owner->get(variableName, globalLookup).get();
-    }
+    Variables::Variable* const target = findTarget(globalScope, localScope, owner);
     // An assignment never declares.
     if (!target) {
         return emptyResult;

@@ -20,6 +20,19 @@ public:
     const NodePointer& getValue() const { return value; }
 
 private:
+    // The variable assigned to, local scope first, and the table that holds it;
+    // the empty pointer when neither scope has the name.
+    Variables::Variable* findTarget(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                    Variables::VariableManager*& owner)
+    {
+        owner = localScope->getVariableManager().get();
+        if (Variables::Variable* const local = owner->get(variableName, localLookup).get()) {
+            return local;
+        }
+        owner = globalScope->getVariableManager().get();
+        return owner->get(variableName, globalLookup).get();
+    }
+
     std::string variableName;
     NodePointer value;
     // Spare the hashing of the name while the scopes keep their entries.

@@ -545,7 +545,7 @@ bool sortWithoutExchanges(Values& values)
 bool HashTableVariable::cloneElementsInPlace(const TokenPointer& token)
 {
     for (const auto& entry : values) {
-        if (!isPlain(entry.second, typeid(DoubleVariable)) && !isPlain(entry.second, typeid(StringVariable))) {
+        if (!entry.second || !isPlainNumberOrText(*entry.second)) {
             return false;
         }
     }

@@ -48,11 +48,16 @@ Variable::Variable(PassablePointer passable, std::string name, TokenPointer toke
 
 Variable::~Variable() = default;
 
+bool Variable::isPlainNumberOrText(const Variable& value)
+{
+    return typeid(value) == typeid(DoubleVariable) || typeid(value) == typeid(StringVariable);
+}
+
 VariablePointer Variable::storedCopy(VariablePointer value, const TokenPointer& token)
 {
     Variable& held = *value;
     if (value.use_count() == 1 && held.getName().empty() && !held.getToken()) {
-        if (typeid(held) == typeid(DoubleVariable) || typeid(held) == typeid(StringVariable)) {
+        if (isPlainNumberOrText(held)) {
             return value;
         }
         // A new table (as sort or array give) need not be built a second time.

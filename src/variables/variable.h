@@ -93,6 +93,8 @@ public:
     // are then cloned in place. Storing a fresh result then copies little, and
     // no holder can tell.
     static VariablePointer storedCopy(VariablePointer value, const TokenPointer& token);
+    // A number or a text itself, not a constant, reference or table.
+    static bool isPlainNumberOrText(const Variable& value);
 
     const PassablePointer& getPassable() const { return passable; }
     const TokenPointer& getToken() const { return token; }
