@@ -59,8 +59,8 @@ bool stackIsNearlyFull()
 
 CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
                                std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body)
-    : Function(std::move(passable)), parameterNames(std::move(parameterNames)), body(std::move(body)),
-      declaringToken(std::move(token))
+    : Function(std::move(passable)), parameterNames(std::move(parameterNames)),
+      parameterLookups(this->parameterNames.size()), body(std::move(body)), declaringToken(std::move(token))
 {
     setName(std::move(name));
 }
@@ -99,7 +99,7 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
     if (passable->getErrorManager()->count() > 0) {
         failWithTrace(callToken, localScope);
     }
-    return callScope->getReturnValue();
+    return callScope->takeReturnValue();
 }
 
 Function::ScopePointer CustomFunction::takeScope()
@@ -116,14 +116,14 @@ Function::ScopePointer CustomFunction::takeScope()
 
 void CustomFunction::returnScope(ScopePointer scope) noexcept
 {
-    if (spareScopes.size() < spareScopes.capacity() && Variables::Scope::reuseForCall(scope, getName())) {
+    if (spareScopes.size() < spareScopes.capacity() && Variables::Scope::reuseForCall(scope)) {
         spareScopes.push_back(std::move(scope));
     }
 }
 
 void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                                    const ScopePointer& localScope, const NodeList& argumentNodes,
-                                   const ScopePointer& callScope) const
+                                   const ScopePointer& callScope)
 {
     Variables::VariableManager& variables = *callScope->getVariableManager();
     for (std::size_t position = 0; position < parameterNames.size(); ++position) {
@@ -132,7 +132,7 @@ void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePoi
         // A number argument is bound as the new number its copy would be.
         double number = 0.0;
         if (argument && argument->mayPeek(localScope) && argument->peekNumber(globalScope, localScope, number, 0)) {
-            variables.fastAddVariable(parameterNames[position], Variables::DoubleVariable::create(passable, number));
+            variables.fastAddNumber(parameterNames[position], parameterLookups[position], number);
             continue;
         }
         VariablePointer value = argument ? argument->execute(globalScope, localScope) : VariablePointer{};
@@ -143,7 +143,7 @@ void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePoi
         if (!value->isRef()) {
             value = Variables::Variable::storedCopy(std::move(value), callToken);
         }
-        variables.fastAddVariable(parameterNames[position], std::move(value));
+        variables.fastAddVariable(parameterNames[position], parameterLookups[position], std::move(value));
     }
 }
 

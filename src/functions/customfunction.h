@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "functions/function.h"
+#include "variables/variables.h"
 
 namespace OrvoInterpreter::Functions {
 
@@ -32,13 +33,16 @@ public:
 
 private:
     void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope, const ScopePointer& localScope,
-                       const NodeList& argumentNodes, const ScopePointer& callScope) const;
+                       const NodeList& argumentNodes, const ScopePointer& callScope);
     VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
     // A scope for one call, and its return when the call is over.
     ScopePointer takeScope();
     void returnScope(ScopePointer scope) noexcept;
 
     std::vector<std::string> parameterNames;
+    // Where each parameter lies in a call's scope; every call scope of the
+    // function is built alike, so one lookup each serves them all.
+    std::vector<Variables::VariableManager::Lookup> parameterLookups;
     std::shared_ptr<Nodes::Node> body;
     // The token after the definition; kept for completeness, never read.
     TokenPointer declaringToken;

@@ -112,19 +112,98 @@ inline bool BinaryOperatorNode::peekOperand(Node& operand, Operand kind, const S
     return false;
 }
 
-bool BinaryOperatorNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
-                                    int depth)
+inline bool BinaryOperatorNode::peekBoth(BinaryOperatorNode& node, Operand leftOperand, Operand rightOperand,
+                                         Variables::DoubleVariable::Arithmetic operation,
+                                         const ScopePointer& globalScope, const ScopePointer& localScope,
+                                         double& out, int depth)
 {
-    Variables::DoubleVariable::Arithmetic operation{};
     double leftNumber = 0.0;
     double rightNumber = 0.0;
-    if (depth >= peekDepth || !left || !right || !combinesNumbers(operation) ||
-        !peekOperand(*left, leftKind, globalScope, localScope, leftNumber, depth + 1) ||
-        !peekOperand(*right, rightKind, globalScope, localScope, rightNumber, depth + 1)) {
+    if (!peekOperand(*node.left, leftOperand, globalScope, localScope, leftNumber, depth) ||
+        !peekOperand(*node.right, rightOperand, globalScope, localScope, rightNumber, depth)) {
         return false;
     }
     out = Variables::DoubleVariable::combine(operation, leftNumber, rightNumber);
     return true;
+}
+
+bool BinaryOperatorNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                                    int depth)
+{
+    return peeker(*this, globalScope, localScope, out, depth);
+}
+
+bool BinaryOperatorNode::choosePeeker(BinaryOperatorNode& node, const ScopePointer& globalScope,
+                                      const ScopePointer& localScope, double& out, int depth)
+{
+    Variables::DoubleVariable::Arithmetic operation{};
+    node.peeker = &peekAny;
+    if (node.combinesNumbers(operation)) {
+        const auto leaf = [](Operand kind) { return kind == Operand::Variable || kind == Operand::Number; };
+        if (leaf(node.leftKind) && leaf(node.rightKind)) {
+            const bool leftVariable = node.leftKind == Operand::Variable;
+            const bool rightVariable = node.rightKind == Operand::Variable;
+            if (leftVariable && rightVariable) {
+                node.peeker = leavesPeeker<Operand::Variable, Operand::Variable>(operation);
+            } else if (leftVariable) {
+                node.peeker = leavesPeeker<Operand::Variable, Operand::Number>(operation);
+            } else if (rightVariable) {
+                node.peeker = leavesPeeker<Operand::Number, Operand::Variable>(operation);
+            } else {
+                node.peeker = leavesPeeker<Operand::Number, Operand::Number>(operation);
+            }
+        }
+    }
+    return node.peeker(node, globalScope, localScope, out, depth);
+}
+
+template <BinaryOperatorNode::Operand leftOperand, BinaryOperatorNode::Operand rightOperand>
+BinaryOperatorNode::Peeker BinaryOperatorNode::leavesPeeker(Variables::DoubleVariable::Arithmetic operation)
+{
+    using Arithmetic = Variables::DoubleVariable::Arithmetic;
+    switch (operation) {
+    case Arithmetic::Add:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Add>;
+    case Arithmetic::Sub:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Sub>;
+    case Arithmetic::Mul:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Mul>;
+    case Arithmetic::Div:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Div>;
+    case Arithmetic::Mod:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Mod>;
+    case Arithmetic::Under:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Under>;
+    case Arithmetic::UnderOrEqual:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::UnderOrEqual>;
+    case Arithmetic::Over:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Over>;
+    case Arithmetic::OverOrEqual:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::OverOrEqual>;
+    case Arithmetic::Equal:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Equal>;
+    case Arithmetic::NotEqual:
+        return &peekLeaves<leftOperand, rightOperand, Arithmetic::NotEqual>;
+    }
+    return &peekAny;
+}
+
+template <BinaryOperatorNode::Operand leftOperand, BinaryOperatorNode::Operand rightOperand,
+          Variables::DoubleVariable::Arithmetic operation>
+bool BinaryOperatorNode::peekLeaves(BinaryOperatorNode& node, const ScopePointer& globalScope,
+                                    const ScopePointer& localScope, double& out, int)
+{
+    return peekBoth(node, leftOperand, rightOperand, operation, globalScope, localScope, out, 0);
+}
+
+bool BinaryOperatorNode::peekAny(BinaryOperatorNode& node, const ScopePointer& globalScope,
+                                 const ScopePointer& localScope, double& out, int depth)
+{
+    Variables::DoubleVariable::Arithmetic operation{};
+    if (depth >= peekDepth || !node.left || !node.right || !node.combinesNumbers(operation)) {
+        return false;
+    }
+    return peekBoth(node, node.leftKind, node.rightKind, operation, globalScope, localScope, out, depth + 1);
 }
 
 Node::VariablePointer BinaryOperatorNode::executeSpine(const ScopePointer& globalScope,
@@ -146,7 +225,7 @@ Node::VariablePointer BinaryOperatorNode::executeSpine(const ScopePointer& globa
     return value;
 }
 
-Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
+inline Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
                                                  const ScopePointer& localScope)
 {
     // The right operand runs even after the left one failed.

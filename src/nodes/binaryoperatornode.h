@@ -39,8 +39,9 @@ protected:
 
 private:
     // The rest of one node's work once its left value is known: the right
-    // operand, the tests for empty values and the operation.
-    VariablePointer finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
+    // operand, the tests for empty values and the operation. Inlined: a call
+    // level of its own costs every recursion through an operator one more.
+    [[gnu::always_inline]] VariablePointer finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
                            const ScopePointer& localScope);
     // The left child, when it is an operator node with both children and so
     // part of the spine that the loops walk. The children never change, so
@@ -84,6 +85,26 @@ private:
                             const ScopePointer& localScope, double& out, int depth);
     Operand leftKind = Operand::Other;
     Operand rightKind = Operand::Other;
+    // peekNumber's work, chosen at its first call: for a variable or a literal
+    // on each side, a small function made for exactly those kinds and this
+    // operation, with no test left to make but the operands' own.
+    using Peeker = bool (*)(BinaryOperatorNode&, const ScopePointer&, const ScopePointer&, double&, int);
+    Peeker peeker = &BinaryOperatorNode::choosePeeker;
+    static bool choosePeeker(BinaryOperatorNode& node, const ScopePointer& globalScope,
+                             const ScopePointer& localScope, double& out, int depth);
+    static bool peekAny(BinaryOperatorNode& node, const ScopePointer& globalScope, const ScopePointer& localScope,
+                        double& out, int depth);
+    // Both operands' numbers combined; inlined into the peekers, which fix its
+    // kinds and operation.
+    [[gnu::always_inline]] static bool peekBoth(BinaryOperatorNode& node, Operand leftOperand, Operand rightOperand,
+                                                Variables::DoubleVariable::Arithmetic operation,
+                                                const ScopePointer& globalScope, const ScopePointer& localScope,
+                                                double& out, int depth);
+    template <Operand leftOperand, Operand rightOperand>
+    static Peeker leavesPeeker(Variables::DoubleVariable::Arithmetic operation);
+    template <Operand leftOperand, Operand rightOperand, Variables::DoubleVariable::Arithmetic operation>
+    static bool peekLeaves(BinaryOperatorNode& node, const ScopePointer& globalScope, const ScopePointer& localScope,
+                           double& out, int depth);
     // Whether both operands are of kinds that can give a number to peek at.
     bool peekable() const { return leftKind != Operand::Other && rightKind != Operand::Other; }
     Variables::DoubleVariable::Arithmetic arithmetic = Variables::DoubleVariable::Arithmetic::Add;

@@ -34,16 +34,29 @@ IfNode* IfNode::elseIf() const
 
 Node::VariablePointer IfNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
+    return run<true>(globalScope, localScope);
+}
+
+void IfNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    run<false>(globalScope, localScope);
+}
+
+template <bool giveResult>
+Node::VariablePointer IfNode::run(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
     IfNode* current = this;
     // What the link reached gives; every enclosing link then makes its checks,
     // which replace that result by theirs.
     const auto handUp = [&](VariablePointer result) {
         return current == this ? result : stoppedResult(localScope);
     };
+    // The result after the checks of the link reached, unless nobody wants it.
+    const auto stopped = [&] { return giveResult ? current->stoppedResult(localScope) : VariablePointer{}; };
     while (true) {
         ErrorReporting::Debug::print(current->getName());
         if (current->mustStop(localScope)) {
-            return current->stoppedResult(localScope);
+            return stopped();
         }
         if (!current->condition) {
             return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
@@ -65,7 +78,7 @@ Node::VariablePointer IfNode::execute(const ScopePointer& globalScope, const Sco
                 return handUp(current->failInvalidExpression());
             }
             current->thenBranch->executeForEffect(globalScope, localScope);
-            return current->stoppedResult(localScope);
+            return stopped();
         }
         if (!current->elseBranch) {
             return handUp(emptyResult);
@@ -73,7 +86,7 @@ Node::VariablePointer IfNode::execute(const ScopePointer& globalScope, const Sco
         IfNode* next = current->elseIf();
         if (!next) {
             current->elseBranch->executeForEffect(globalScope, localScope);
-            return current->stoppedResult(localScope);
+            return stopped();
         }
         current = next;
     }

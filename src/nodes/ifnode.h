@@ -14,6 +14,8 @@ public:
 
     // An else-if chain is walked in a loop, not one recursion level per link.
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    // A statement's if: what execute does without copying the result it would give.
+    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return IF_NODE; }
 
@@ -24,6 +26,9 @@ public:
 private:
     // The else branch when it is itself an IfNode (an else-if link), else null.
     IfNode* elseIf() const;
+    // The chain of else-ifs walked in a loop; the result only when wanted.
+    template <bool giveResult>
+    VariablePointer run(const ScopePointer& globalScope, const ScopePointer& localScope);
 
     NodePointer condition;
     NodePointer thenBranch;

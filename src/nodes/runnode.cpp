@@ -21,6 +21,11 @@ Node::VariablePointer RunNode::execute(const ScopePointer& globalScope, const Sc
     return StatementChain::execute(*this, globalScope, localScope);
 }
 
+void RunNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    StatementChain::execute(*this, globalScope, localScope);
+}
+
 std::string RunNode::toString() const
 {
     return StatementChain::toString(*this);

@@ -12,6 +12,9 @@ public:
     ~RunNode() override;
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    // Straight into the chain: a function body is one, and each level of a
+    // recursion would otherwise pass through one more call.
+    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return RUN_NODE; }
 

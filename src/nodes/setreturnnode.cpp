@@ -25,6 +25,15 @@ Node::VariablePointer SetReturnNode::execute(const ScopePointer& globalScope, co
     return localScope->getReturnValue();
 }
 
+void SetReturnNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope) || !value) {
+        return;
+    }
+    localScope->setReturnValue(value->execute(globalScope, localScope));
+}
+
 std::string SetReturnNode::toString() const
 {
     if (!value) {

@@ -12,6 +12,8 @@ public:
     SetReturnNode(std::shared_ptr<Passable> passable, NodePointer value);
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    // Fills the slot without handing a copy of the value up.
+    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return SET_RETURN_NODE; }
 

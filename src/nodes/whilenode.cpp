@@ -25,6 +25,11 @@ Node::VariablePointer WhileNode::execute(const ScopePointer& globalScope, const 
     return StatementChain::execute(*this, globalScope, localScope);
 }
 
+void WhileNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    StatementChain::execute(*this, globalScope, localScope);
+}
+
 std::string WhileNode::toString() const
 {
     return StatementChain::toString(*this);

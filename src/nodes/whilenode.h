@@ -14,6 +14,8 @@ public:
     ~WhileNode() override;
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    // Straight into the chain, one call level fewer.
+    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return WHILE_NODE; }
 

@@ -15,7 +15,7 @@ Scope::Scope(std::string functionName, std::shared_ptr<Passable> passable, bool 
 {
 }
 
-bool Scope::reuseForCall(const std::shared_ptr<Scope>& scope, const std::string& functionName) noexcept
+bool Scope::reuseForCall(const std::shared_ptr<Scope>& scope) noexcept
 {
     if (scope.use_count() != 1 || !scope->variableManager || scope->variableManager.use_count() != 1) {
         return false;
@@ -23,15 +23,6 @@ bool Scope::reuseForCall(const std::shared_ptr<Scope>& scope, const std::string&
     // Released in the order that destroying the scope would release them.
     scope->variableManager->releaseValues();
     scope->returnValue.reset();
-    if (scope->functionName != functionName) {
-        // A copy of a short name does not throw; a long one may, and then
-        // the scope is simply not reused.
-        try {
-            scope->functionName = functionName;
-        } catch (...) {
-            return false;
-        }
-    }
     return true;
 }
 

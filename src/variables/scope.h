@@ -31,9 +31,10 @@ public:
     // so its memory and its table's come from a pool.
     static std::shared_ptr<Scope> forCall(std::string functionName, const std::shared_ptr<Passable>& passable);
     // Makes a call's scope that nothing else holds any more what forCall
-    // would give, for the next call; false, changing nothing, when something
-    // else still holds the scope or its table.
-    static bool reuseForCall(const std::shared_ptr<Scope>& scope, const std::string& functionName) noexcept;
+    // would give, for the next call of the same function (a scope keeps the
+    // function name it was made with); false, changing nothing, when
+    // something else still holds the scope or its table.
+    static bool reuseForCall(const std::shared_ptr<Scope>& scope) noexcept;
 
     const std::shared_ptr<VariableManager>& getVariableManager() const { return variableManager; }
     void setVariableManager(std::shared_ptr<VariableManager> newVariableManager)
@@ -44,6 +45,8 @@ public:
     // Read by every node on entry, hence inline and by reference.
     const std::shared_ptr<Variable>& getReturnValue() const { return returnValue; }
     void setReturnValue(std::shared_ptr<Variable> value) { returnValue = std::move(value); }
+    // Empties the slot, giving what it held.
+    std::shared_ptr<Variable> takeReturnValue() { return std::move(returnValue); }
 
     const std::string& getFunctionName() const { return functionName; }
     void setFunctionName(std::string newFunctionName) { functionName = std::move(newFunctionName); }

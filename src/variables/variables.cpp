@@ -3,7 +3,9 @@
 #include "variables/variables.h"
 
 #include <atomic>
+#include <functional>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 #include "passable.h"
@@ -32,6 +34,26 @@ constexpr DefaultConstant defaultConstants[] = {
     {"true", 1.0},
     {"false", 0.0},
 };
+
+// One step from one numbered arrangement, as nextLayout remembers it.
+struct Transition {
+    std::uint64_t from;
+    std::string name;
+    unsigned char step;
+    bool operator==(const Transition&) const = default;
+};
+
+struct TransitionHash {
+    std::size_t operator()(const Transition& transition) const noexcept
+    {
+        return std::hash<std::string>{}(transition.name) ^ (transition.from * 0x9E3779B97F4A7C15ULL) ^
+               transition.step;
+    }
+};
+
+// Beyond this many remembered steps a thread's new arrangements get numbers
+// of their own: still correct, only no longer shared between tables.
+constexpr std::size_t maximumTransitions = std::size_t{1} << 16;
 
 } // namespace
 
@@ -84,6 +106,25 @@ std::uint64_t VariableManager::newLayout()
     return next++;
 }
 
+std::uint64_t VariableManager::nextLayout(std::uint64_t from, Step step, const std::string& name) noexcept
+{
+    thread_local std::unordered_map<Transition, std::uint64_t, TransitionHash> known;
+    try {
+        Transition transition{from, name, static_cast<unsigned char>(step)};
+        if (const auto found = known.find(transition); found != known.end()) {
+            return found->second;
+        }
+        const std::uint64_t fresh = newLayout();
+        if (known.size() < maximumTransitions) {
+            known.emplace(std::move(transition), fresh);
+        }
+        return fresh;
+    } catch (...) {
+        // Not remembered: the arrangement is merely not shared.
+        return newLayout();
+    }
+}
+
 VariableManager::Entry& VariableManager::entryFor(const std::string& name)
 {
     const std::uint64_t hash = hashOf(name);
@@ -99,10 +140,10 @@ VariableManager::Entry& VariableManager::entryFor(const std::string& name)
     while (hashes[index] != 0) {
         index = (index + 1) & mask;
     }
-    Entry* const entry = new (&entries[index]) Entry{name, nullptr};
+    Entry* const entry = new (&entries[index]) Entry{name, nullptr, nullptr};
     hashes[index] = hash;
     ++occupied;
-    layout = newLayout();
+    layout = nextLayout(layout, Step::Insert, name);
     return *entry;
 }
 
@@ -133,13 +174,14 @@ void VariableManager::grow()
     entries = heapEntries.get();
     capacity = newCapacity;
     shift = newShift;
-    layout = newLayout();
+    layout = nextLayout(layout, Step::Grow, {});
 }
 
 void VariableManager::erase(std::size_t index)
 {
     // Backward-shift deletion: later slots of the same probe run move up, so
     // no marker of a removed entry is left for lookups to step over.
+    layout = nextLayout(layout, Step::Erase, entries[index].name);
     const std::size_t mask = capacity - 1;
     std::size_t hole = index;
     for (std::size_t next = (hole + 1) & mask; hashes[next] != 0; next = (next + 1) & mask) {
@@ -153,7 +195,37 @@ void VariableManager::erase(std::size_t index)
     entries[hole].~Entry();
     hashes[hole] = 0;
     --occupied;
-    layout = newLayout();
+}
+
+void VariableManager::releaseValues() noexcept
+{
+    // Stops at the last entry: a call's table holds its few parameters.
+    std::size_t left = occupied;
+    for (std::size_t index = 0; left > 0; ++index) {
+        if (hashes[index] == 0) {
+            continue;
+        }
+        --left;
+        VariablePointer& value = entries[index].value;
+        // Kept only where its release could not be seen: a plain number with
+        // no other holder and no token.
+        if (value && value.use_count() == 1 && DoubleVariable::isPlain(*value) && !value->getToken()) {
+            entries[index].spare = std::move(value);
+        } else {
+            value.reset();
+        }
+    }
+}
+
+void VariableManager::fastAddNumber(const std::string& name, Lookup& lookup, double number)
+{
+    Entry& entry = entryFor(name, lookup);
+    if (entry.spare) {
+        static_cast<DoubleVariable&>(*entry.spare).reuseAs(number);
+        entry.value = std::move(entry.spare);
+        return;
+    }
+    entry.value = DoubleVariable::create(passable, number);
 }
 
 bool VariableManager::addVariable(const std::string& name, VariablePointer value)

@@ -24,15 +24,17 @@ class VariableManager {
 public:
     using VariablePointer = std::shared_ptr<Variable>;
 
-    // What one place in a script keeps between its look-ups of one name: while
-    // the table it asked has not gained or lost an entry since, the answer
-    // stands; the name's hash is kept for every other table. A value replaced
-    // under the name is seen, since the answer is the entry, not the value.
+    // What one place in a script keeps between its look-ups of one name: the
+    // slot the name was found in (or its absence) under one layout number. A
+    // layout number stands for one arrangement of names in slots, not for one
+    // table: tables built by the same steps from empty share it, so the answer
+    // holds for every call scope of a function, which a recursion visits in
+    // turn. A value replaced under the name is seen, since the answer is the
+    // slot, not the value.
     class Lookup {
         friend class VariableManager;
-        const VariableManager* table = nullptr;
         std::uint64_t layout = 0;
-        const Entry* entry = nullptr;
+        std::size_t index = 0;
         std::uint64_t hash = 0;
     };
 
@@ -54,16 +56,10 @@ public:
     // The same through the caller's lookup for this name (and only this name).
     const VariablePointer& get(const std::string& name, Lookup& lookup) const
     {
-        if (lookup.table != this || lookup.layout != layout) {
-            if (lookup.hash == 0) {
-                lookup.hash = hashOf(name);
-            }
-            const std::size_t index = find(name, lookup.hash);
-            lookup.table = this;
-            lookup.layout = layout;
-            lookup.entry = index == absent ? nullptr : &entries[index];
+        if (lookup.layout != layout) {
+            refresh(name, lookup);
         }
-        return lookup.entry ? lookup.entry->value : emptyResult;
+        return lookup.index == absent ? emptyResult : entries[lookup.index].value;
     }
     // Exactly what get gives; callers use it as a truth value.
     const VariablePointer& exists(const std::string& name) const { return get(name); }
@@ -79,6 +75,14 @@ public:
     bool addVariable(VariablePointer value);
     // No test at all: replaces, stores even an empty value, keeps the value's name.
     void fastAddVariable(const std::string& name, VariablePointer value) { entryFor(name).value = std::move(value); }
+    // The same through the caller's lookup for this name.
+    void fastAddVariable(const std::string& name, Lookup& lookup, VariablePointer value)
+    {
+        entryFor(name, lookup).value = std::move(value);
+    }
+    // What fastAddVariable(name, lookup, DoubleVariable::create(passable, number))
+    // does, in the number that releaseValues kept in the entry when there is one.
+    void fastAddNumber(const std::string& name, Lookup& lookup, double number);
     // An empty value is ignored.
     void fastAddVariable(VariablePointer value);
     // Replaces a present entry (the value may be empty); never creates one.
@@ -89,15 +93,9 @@ public:
     // Releases every value, leaving the table as a new one without defaults:
     // an entry without a value is absent to every operation. The names stay,
     // so a function's next call binds the same parameters into the same
-    // entries, and the look-ups its nodes keep stay valid.
-    void releaseValues() noexcept
-    {
-        for (std::size_t index = 0; index < capacity; ++index) {
-            if (hashes[index] != 0) {
-                entries[index].value.reset();
-            }
-        }
-    }
+    // entries, and the look-ups its nodes keep stay valid. A plain number that
+    // nothing else holds stays in its entry for fastAddNumber, out of sight.
+    void releaseValues() noexcept;
 
 private:
     // Every variable access of a script looks a name up here, so the table is
@@ -108,14 +106,23 @@ private:
     struct Entry {
         std::string name;
         VariablePointer value;
+        // A number the entry held in an earlier call, for the next one.
+        VariablePointer spare;
     };
     static constexpr std::size_t inlineCapacity = 8;
     static_assert(std::has_single_bit(inlineCapacity), "the probe wraps with a mask");
     static constexpr std::size_t absent = ~std::size_t{0};
 
-    // A number no other table has had, so that a lookup kept from a table
-    // since destroyed never matches a new table at the same address.
+    // The layout of every new table without defaults. Numbers that newLayout
+    // hands out start at 2^32, and a new Lookup holds 0, which no table has.
+    static constexpr std::uint64_t emptyLayout = 1;
+    // The change that leads from one arrangement of names to another.
+    enum class Step : unsigned char { Insert, Erase, Grow };
+    // A number no other arrangement has had.
     static std::uint64_t newLayout();
+    // The number of the arrangement that the step on name makes of the one
+    // numbered from: the same for the same steps, within a thread.
+    static std::uint64_t nextLayout(std::uint64_t from, Step step, const std::string& name) noexcept;
 
     static std::uint64_t hashOf(const std::string& name)
     {
@@ -162,8 +169,26 @@ private:
             }
         }
     }
+    void refresh(const std::string& name, Lookup& lookup) const
+    {
+        if (lookup.hash == 0) {
+            lookup.hash = hashOf(name);
+        }
+        lookup.index = find(name, lookup.hash);
+        lookup.layout = layout;
+    }
     // The entry of name, made (holding no value) when absent.
     Entry& entryFor(const std::string& name);
+    Entry& entryFor(const std::string& name, Lookup& lookup)
+    {
+        if (lookup.layout == layout && lookup.index != absent) {
+            return entries[lookup.index];
+        }
+        Entry& entry = entryFor(name);
+        lookup.layout = layout;
+        lookup.index = static_cast<std::size_t>(&entry - entries);
+        return entry;
+    }
     void grow();
     void erase(std::size_t index);
     void destroyEntries() noexcept;
@@ -177,7 +202,7 @@ private:
     int shift = 64 - std::bit_width(inlineCapacity - 1);
     std::size_t occupied = 0;
     // Changes whenever an entry is added or removed or the slots move.
-    std::uint64_t layout = newLayout();
+    std::uint64_t layout = emptyLayout;
     std::unique_ptr<std::uint64_t[]> heapHashes;
     std::unique_ptr<Entry, void (*)(Entry*)> heapEntries{nullptr, &releaseStorage};
     std::uint64_t inlineHashes[inlineCapacity] = {};

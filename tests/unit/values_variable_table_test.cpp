@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "values_fixture.h"
 #include "variables/variables.h"
@@ -92,6 +93,80 @@ TEST_F(VariableTableLoadTest, AKeptLookupNeverAnswersForAnotherTable)
             EXPECT_FALSE(variables->get("n", lookup)) << round;
         }
     }
+}
+
+// Tables built by the same steps share their layout, so that one kept lookup
+// serves all the call scopes of a function. Tables built by random steps over
+// few names (so that many share arrangements, and some names share a home
+// slot) are asked in turn through one lookup per name, as the places of a
+// script ask the different scopes of a recursion.
+TEST_F(VariableTableLoadTest, LookupsSharedBetweenTablesAnswerForEachTable)
+{
+    constexpr int tableCount = 40;
+    constexpr int nameCount = 12;
+    std::mt19937 random(777);
+    std::vector<std::unique_ptr<VariableManager>> tables;
+    std::vector<std::map<std::string, VariablePointer>> expected(tableCount);
+    for (int index = 0; index < tableCount; ++index) {
+        tables.push_back(std::make_unique<VariableManager>(passable, false));
+    }
+    std::vector<VariableManager::Lookup> lookups(nameCount);
+    for (int step = 0; step < 30000; ++step) {
+        const std::size_t which = random() % tableCount;
+        VariableManager& variables = *tables[which];
+        const int nameIndex = static_cast<int>(random() % nameCount);
+        const std::string name = "n" + std::to_string(nameIndex);
+        switch (random() % 6) {
+        case 0:
+            variables.fastAddVariable(name, lookups[nameIndex], number(step));
+            expected[which][name] = variables.get(name);
+            break;
+        case 1:
+            variables.fastAddNumber(name, lookups[nameIndex], step);
+            expected[which][name] = variables.get(name);
+            break;
+        case 2:
+            if (variables.removeVariable(name)) {
+                expected[which].erase(name);
+            }
+            break;
+        case 3:
+            if (random() % 50 == 0) {
+                variables.releaseValues();
+                expected[which].clear();
+            }
+            break;
+        default: {
+            const auto found = expected[which].find(name);
+            const VariablePointer want = found == expected[which].end() ? nullptr : found->second;
+            ASSERT_EQ(variables.get(name, lookups[nameIndex]), want) << "step " << step << ", " << name;
+            break;
+        }
+        }
+    }
+}
+
+// releaseValues keeps a plain number nothing else holds for the next binding
+// of its entry; one still held elsewhere must never change under its holder.
+TEST_F(VariableTableLoadTest, ABoundNumberNeverReusesAValueStillHeld)
+{
+    VariableManager variables(passable, false);
+    VariableManager::Lookup lookup;
+    variables.fastAddNumber("n", lookup, 1);
+    const VariablePointer held = variables.get("n");
+    variables.releaseValues();
+    EXPECT_FALSE(variables.get("n", lookup));
+    variables.fastAddNumber("n", lookup, 2);
+    EXPECT_EQ(held->toDouble(), 1);
+    EXPECT_NE(variables.get("n"), held);
+    EXPECT_EQ(variables.get("n")->toDouble(), 2);
+
+    // A kept number comes back as new: no name, the new value.
+    variables.get("n")->setName("n");
+    variables.releaseValues();
+    variables.fastAddNumber("n", lookup, 3);
+    EXPECT_EQ(variables.get("n")->getName(), "");
+    EXPECT_EQ(variables.get("n")->toDouble(), 3);
 }
 
 } // namespace
