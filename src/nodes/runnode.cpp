@@ -23,7 +23,7 @@ Node::VariablePointer RunNode::execute(const ScopePointer& globalScope, const Sc
 
 void RunNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
-    StatementChain::execute(*this, globalScope, localScope);
+    StatementChain::executeForEffect(*this, globalScope, localScope);
 }
 
 std::string RunNode::toString() const

@@ -22,6 +22,20 @@ Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
+    assign(globalScope, localScope);
+    return emptyResult;
+}
+
+void SetVarNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    ErrorReporting::Debug::print(getName());
+    if (!mustStop(localScope)) {
+        assign(globalScope, localScope);
+    }
+}
+
+void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
     // A number stored into a variable holding a plain number: the common step of
     // a loop, done without making the value's object.
     double number = 0.0;
@@ -30,7 +44,7 @@ Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const
         Variables::Variable* const target = findTarget(globalScope, localScope, owner);
         if (target && Variables::DoubleVariable::isPlain(*target)) {
             static_cast<Variables::DoubleVariable&>(*target).setValue(number);
-            return emptyResult;
+            return;
         }
     }
     // No check after the value: an error in it still lets the decision below run.
@@ -39,28 +53,28 @@ Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const
     Variables::Variable* const target = findTarget(globalScope, localScope, owner);
     // An assignment never declares.
     if (!target) {
-        return emptyResult;
+        return;
     }
     // The entry is replaced only as the last step, so target stays valid until then.
     if (target->isConst()) {
-        return fail(errorFactory().cannotChangeConstant(token, variableName));
+        fail(errorFactory().cannotChangeConstant(token, variableName));
+        return;
     }
     if (!newValue) {
         owner->setVariable(variableName, nullptr);
-        return emptyResult;
+        return;
     }
     if (target->isRef()) {
         target->setValue(newValue->clone(token));
-        return emptyResult;
+        return;
     }
     // A number assigned to a number changes the stored object in place, so
     // every holder of that object sees the new value.
     if (target->getType() == Types::VarType::DOUBLE && newValue->getType() == Types::VarType::DOUBLE) {
         target->setValue(newValue->toDouble());
-        return emptyResult;
+        return;
     }
     owner->setVariable(variableName, Variables::Variable::storedCopy(std::move(newValue), token));
-    return emptyResult;
 }
 
 std::string SetVarNode::toString() const

@@ -13,6 +13,8 @@ public:
     SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName, NodePointer value);
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    // An assignment gives no value, so a statement skips only the empty result.
+    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return SET_VAR_NODE; }
 
@@ -20,6 +22,8 @@ public:
     const NodePointer& getValue() const { return value; }
 
 private:
+    // The work after the entry check.
+    void assign(const ScopePointer& globalScope, const ScopePointer& localScope);
     // The variable assigned to, local scope first, and the table that holds it;
     // the empty pointer when neither scope has the name.
     Variables::Variable* findTarget(const ScopePointer& globalScope, const ScopePointer& localScope,

@@ -22,19 +22,40 @@ bool isChainLink(const Node& node)
 Node::VariablePointer StatementChain::execute(Node& start, const Node::ScopePointer& globalScope,
                                               const Node::ScopePointer& localScope)
 {
+    return run<true>(start, globalScope, localScope);
+}
+
+void StatementChain::executeForEffect(Node& start, const Node::ScopePointer& globalScope,
+                                      const Node::ScopePointer& localScope)
+{
+    run<false>(start, globalScope, localScope);
+}
+
+template <bool giveResult>
+Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer& globalScope,
+                                          const Node::ScopePointer& localScope)
+{
     // Once a RunNode encloses the current link, the checks it makes after its
     // rest decide the result that the whole chain hands up.
     bool enclosed = false;
     Node* current = &start;
+    // What a link gives after its checks, unless nobody wants it.
+    const auto stopped = [&localScope](const Node& link) {
+        return giveResult ? link.stoppedResult(localScope) : Node::VariablePointer{};
+    };
     while (true) {
         const int type = current->getType();
         if (type != RUN_NODE && type != WHILE_NODE) {
+            if constexpr (!giveResult) {
+                current->executeForEffect(globalScope, localScope);
+                return {};
+            }
             Node::VariablePointer result = current->execute(globalScope, localScope);
             return enclosed ? current->stoppedResult(localScope) : result;
         }
         ErrorReporting::Debug::print(current->getName());
         if (current->mustStop(localScope)) {
-            return current->stoppedResult(localScope);
+            return stopped(*current);
         }
         Node* next = nullptr;
         if (type == RUN_NODE) {
@@ -42,7 +63,7 @@ Node::VariablePointer StatementChain::execute(Node& start, const Node::ScopePoin
             if (link.first) {
                 link.first->executeForEffect(globalScope, localScope);
                 if (link.mustStop(localScope)) {
-                    return link.stoppedResult(localScope);
+                    return stopped(link);
                 }
             }
             if (!link.rest) {
@@ -57,7 +78,7 @@ Node::VariablePointer StatementChain::execute(Node& start, const Node::ScopePoin
                 return result;
             }
             if (!loop.rest) {
-                return enclosed ? loop.stoppedResult(localScope) : Node::VariablePointer{};
+                return enclosed ? stopped(loop) : Node::VariablePointer{};
             }
             next = loop.rest.get();
         }

@@ -27,7 +27,7 @@ Node::VariablePointer WhileNode::execute(const ScopePointer& globalScope, const 
 
 void WhileNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
-    StatementChain::execute(*this, globalScope, localScope);
+    StatementChain::executeForEffect(*this, globalScope, localScope);
 }
 
 std::string WhileNode::toString() const
