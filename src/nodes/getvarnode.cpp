@@ -26,6 +26,14 @@ Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const
     return fail(errorFactory().variableNotDeclared(token, variableName));
 }
 
+const Node::VariablePointer& GetVarNode::search(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    if (const auto& local = localScope->getVariableManager()->get(variableName, localLookup)) {
+        return local;
+    }
+    return globalScope->getVariableManager()->get(variableName, globalLookup);
+}
+
 bool GetVarNode::stepNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double step,
                             double& out)
 {

@@ -36,10 +36,19 @@ public:
     // empty pointer where execute would record that the name is not declared.
     const VariablePointer& find(const ScopePointer& globalScope, const ScopePointer& localScope)
     {
-        if (const auto& local = localScope->getVariableManager()->get(variableName, localLookup)) {
-            return local;
+        // While both kept answers hold, nothing is left to search; the rest is
+        // out of line, so that this part needs no registers saved.
+        const Variables::VariableManager& local = *localScope->getVariableManager();
+        if (local.knows(localLookup)) {
+            if (const auto& value = local.known(localLookup)) {
+                return value;
+            }
+            const Variables::VariableManager& global = *globalScope->getVariableManager();
+            if (global.knows(globalLookup)) {
+                return global.known(globalLookup);
+            }
         }
-        return globalScope->getVariableManager()->get(variableName, globalLookup);
+        return search(globalScope, localScope);
     }
     // For the increment and decrement of a variable holding a plain number: adds
     // step to it in place, as its own increment or decrement would, and gives the
@@ -56,6 +65,9 @@ public:
     const std::string& getVariableName() const { return variableName; }
 
 private:
+    // What find gives, looked up afresh where a kept answer no longer holds.
+    const VariablePointer& search(const ScopePointer& globalScope, const ScopePointer& localScope);
+
     std::string variableName;
     // Spare the hashing of the name while the scopes keep their entries.
     Variables::VariableManager::Lookup localLookup;

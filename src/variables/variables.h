@@ -61,6 +61,13 @@ public:
         }
         return lookup.index == absent ? emptyResult : entries[lookup.index].value;
     }
+    // For the fast paths of callers: whether the lookup's answer still holds
+    // here, and that answer (the value, or an empty pointer), which get would give.
+    bool knows(const Lookup& lookup) const { return lookup.layout == layout; }
+    const VariablePointer& known(const Lookup& lookup) const
+    {
+        return lookup.index == absent ? emptyResult : entries[lookup.index].value;
+    }
     // Exactly what get gives; callers use it as a truth value.
     const VariablePointer& exists(const std::string& name) const { return get(name); }
     const VariablePointer& exists(const VariablePointer& value) const
