@@ -68,7 +68,7 @@ private:
         return numberRoad == NumberRoad::Combine;
     }
     void chooseNumberRoad();
-    VariablePointer numberResult(double number) { return result.give(passable, number); }
+    [[gnu::always_inline]] VariablePointer numberResult(double number) { return result.give(passable, number); }
 
     NodePointer left;
     NodePointer right;

@@ -43,7 +43,7 @@ void IfNode::executeForEffect(const ScopePointer& globalScope, const ScopePointe
 }
 
 template <bool giveResult>
-Node::VariablePointer IfNode::run(const ScopePointer& globalScope, const ScopePointer& localScope)
+inline Node::VariablePointer IfNode::run(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
     IfNode* current = this;
     // What the link reached gives; every enclosing link then makes its checks,

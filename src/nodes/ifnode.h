@@ -28,7 +28,7 @@ private:
     IfNode* elseIf() const;
     // The chain of else-ifs walked in a loop; the result only when wanted.
     template <bool giveResult>
-    VariablePointer run(const ScopePointer& globalScope, const ScopePointer& localScope);
+    [[gnu::always_inline]] VariablePointer run(const ScopePointer& globalScope, const ScopePointer& localScope);
 
     NodePointer condition;
     NodePointer thenBranch;
