@@ -121,7 +121,7 @@ void CustomFunction::returnScope(ScopePointer scope) noexcept
     }
 }
 
-void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
+inline void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                                    const ScopePointer& localScope, const NodeList& argumentNodes,
                                    const ScopePointer& callScope)
 {
