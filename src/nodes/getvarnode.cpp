@@ -34,17 +34,4 @@ const Node::VariablePointer& GetVarNode::search(const ScopePointer& globalScope,
     return globalScope->getVariableManager()->get(variableName, globalLookup);
 }
 
-bool GetVarNode::stepNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double step,
-                            double& out)
-{
-    const auto& found = find(globalScope, localScope);
-    if (!found || !Variables::DoubleVariable::isPlain(*found)) {
-        return false;
-    }
-    auto& number = static_cast<Variables::DoubleVariable&>(*found);
-    out = number.getDoubleValue() + step;
-    number.setValue(out);
-    return true;
-}
-
 } // namespace OrvoInterpreter::Nodes

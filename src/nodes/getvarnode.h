@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
@@ -53,12 +54,23 @@ public:
     // For the increment and decrement of a variable holding a plain number: adds
     // step to it in place, as its own increment or decrement would, and gives the
     // new value in out; false, changing nothing, for anything else.
-    bool stepNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double step, double& out);
+    bool stepNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double step, double& out)
+    {
+        const auto& found = find(globalScope, localScope);
+        if (!found || !Variables::DoubleVariable::isPlain(*found)) {
+            return false;
+        }
+        auto& number = static_cast<Variables::DoubleVariable&>(*found);
+        out = number.getDoubleValue() + step;
+        number.setValue(out);
+        return true;
+    }
     // The same for an operand node that may be a variable, as increments hold.
+    // The class is final, so its type alone tells a variable, with no call.
     static bool stepVariable(const NodePointer& operand, const ScopePointer& globalScope,
                              const ScopePointer& localScope, double step, double& out)
     {
-        return operand && operand->getType() == GET_VAR_NODE &&
+        return operand && &typeid(*operand) == &typeid(GetVarNode) &&
                static_cast<GetVarNode&>(*operand).stepNumber(globalScope, localScope, step, out);
     }
 

@@ -64,7 +64,7 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
     return true;
 }
 
-bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,
+inline bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,
                                   VariablePointer& result)
 {
     // Peeking needs the entry check that execute would make; the loop does not

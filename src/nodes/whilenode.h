@@ -31,9 +31,9 @@ private:
     // holds what the node gives.
     bool runLoop(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer& result);
     // The condition's truth after evaluating it; false with the error recorded
-    // and result set when it gave no value.
-    bool evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,
-                           VariablePointer& result);
+    // and result set when it gave no value. Inlined into the loop.
+    [[gnu::always_inline]] bool evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                                  bool& truth, VariablePointer& result);
     // "while (condition){body}", without rest.
     void appendHead(std::string& text) const;
 
