@@ -229,7 +229,7 @@ inline Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& l
                                                  const ScopePointer& localScope)
 {
     // The right operand runs even after the left one failed.
-    const VariablePointer rightValue = right->execute(globalScope, localScope);
+    VariablePointer rightValue = right->execute(globalScope, localScope);
     if (!leftValue || !rightValue) {
         return failInvalidExpression();
     }
@@ -238,9 +238,22 @@ inline Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& l
     Variables::DoubleVariable::Arithmetic operation{};
     if (Variables::DoubleVariable::isPlain(*leftValue) && Variables::DoubleVariable::isPlain(*rightValue) &&
         combinesNumbers(operation)) {
-        const double leftNumber = static_cast<const Variables::DoubleVariable&>(*leftValue).getDoubleValue();
-        const double rightNumber = static_cast<const Variables::DoubleVariable&>(*rightValue).getDoubleValue();
-        return numberResult(Variables::DoubleVariable::combine(operation, leftNumber, rightNumber));
+        auto& leftNumber = static_cast<Variables::DoubleVariable&>(*leftValue);
+        auto& rightNumber = static_cast<Variables::DoubleVariable&>(*rightValue);
+        const double number =
+            Variables::DoubleVariable::combine(operation, leftNumber.getDoubleValue(), rightNumber.getDoubleValue());
+        // An operand number that nothing but this operation holds (what a call
+        // returned, say) would be dropped here: it becomes the result instead,
+        // as no holder is left to tell it from a new number.
+        if (rightValue.use_count() == 1 && !rightNumber.getToken()) {
+            rightNumber.reuseAs(number);
+            return rightValue;
+        }
+        if (leftValue.use_count() == 1 && !leftNumber.getToken()) {
+            leftNumber.reuseAs(number);
+            return leftValue;
+        }
+        return numberResult(number);
     }
     return operate(leftValue, rightValue);
 }
