@@ -24,10 +24,6 @@ constexpr bool switchingWorks = true;
 constexpr bool switchingWorks = true;
 #endif
 
-// The stack that work started by run is on, on this thread; null outside run.
-thread_local const char* activeLowest = nullptr;
-thread_local std::size_t activeSize = 0;
-
 struct Launch {
     const std::function<void()>* work = nullptr;
     std::exception_ptr failure;
@@ -125,13 +121,8 @@ bool RunStack::run(std::size_t size, const std::function<void()>& work)
     return true;
 }
 
-bool RunStack::current(const char*& lowest, std::size_t& size)
+bool RunStack::currentThread(const char*& lowest, std::size_t& size)
 {
-    if (activeLowest) {
-        lowest = activeLowest;
-        size = activeSize;
-        return true;
-    }
     // A thread's stack stays where it is for the thread's life; asking costs a read of
     // the process's memory map on the main thread, so it is asked once.
     thread_local const ThreadStack thread = measureThread();

@@ -22,8 +22,23 @@ public:
 
     // The lowest usable address and the size of the stack the caller runs on: the run
     // stack while work runs on one, otherwise the thread's own stack as the thread library
-    // reports it. False when it cannot be found out.
-    static bool current(const char*& lowest, std::size_t& size);
+    // reports it. False when it cannot be found out. Inline: every call of a
+    // user-defined function asks.
+    static bool current(const char*& lowest, std::size_t& size)
+    {
+        if (activeLowest) {
+            lowest = activeLowest;
+            size = activeSize;
+            return true;
+        }
+        return currentThread(lowest, size);
+    }
+
+private:
+    // The stack that work started by run is on, on this thread; null outside run.
+    static inline thread_local const char* activeLowest = nullptr;
+    static inline thread_local std::size_t activeSize = 0;
+    static bool currentThread(const char*& lowest, std::size_t& size);
 };
 
 } // namespace OrvoInterpreter::Helpers
