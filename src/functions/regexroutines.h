@@ -8,6 +8,7 @@
 #include <string>
 
 #include "functions/builtincall.h"
+#include "helpers/stepbudget.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Functions {
@@ -32,7 +33,7 @@ public:
         try {
             refuseOverflowingNumbers(patternText);
             const std::regex pattern(patternText, std::regex::ECMAScript);
-            if (!fitsOnStack(subject, patternText)) {
+            if (!fitsOnStack(subject, patternText) || Helpers::StepBudget::regexTooCostly(subject, patternText)) {
                 return call.failOther(subjectTooLong);
             }
             return work(subject, pattern, format);

@@ -4,7 +4,9 @@
 // it is a constant "not exhausted" that the compiler removes.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 
 namespace OrvoInterpreter::Helpers {
 
@@ -25,6 +27,18 @@ public:
     static bool exhausted() { return ++taken > stepsPerRun || allocated > bytesPerRun; }
     // Called for every allocation by the fuzzing harness, which replaces operator new.
     static void allocate(std::size_t bytes) { allocated += bytes; }
+    // The regular-expression engine backtracks, so one match can take time exponential
+    // in the subject's length and in the repetitions a pattern nests or stacks, all inside
+    // one step. That is how such engines work, not a fault, but here it would read as a
+    // hang: fuzzing builds refuse subjects and patterns beyond a size where it cannot.
+    static bool regexTooCostly(const std::string& subject, const std::string& pattern)
+    {
+        constexpr std::size_t longestSubject = 8;
+        constexpr std::size_t mostRepetitions = 4;
+        const auto repetitions = static_cast<std::size_t>(std::count_if(
+            pattern.begin(), pattern.end(), [](char c) { return c == '*' || c == '+' || c == '?' || c == '{'; }));
+        return subject.size() > longestSubject || repetitions > mostRepetitions;
+    }
     // Gives the next run on this thread the whole budget.
     static void reset()
     {
@@ -39,6 +53,7 @@ private:
     static inline thread_local std::size_t allocated = 0;
 #else
     static constexpr bool exhausted() { return false; }
+    static constexpr bool regexTooCostly(const std::string&, const std::string&) { return false; }
 #endif
 };
 

@@ -70,8 +70,12 @@ public:
     static bool stepVariable(const NodePointer& operand, const ScopePointer& globalScope,
                              const ScopePointer& localScope, double step, double& out)
     {
-        return operand && &typeid(*operand) == &typeid(GetVarNode) &&
-               static_cast<GetVarNode&>(*operand).stepNumber(globalScope, localScope, step, out);
+        if (!operand) {
+            return false;
+        }
+        Node& node = *operand;
+        return &typeid(node) == &typeid(GetVarNode) &&
+               static_cast<GetVarNode&>(node).stepNumber(globalScope, localScope, step, out);
     }
 
     const std::string& getVariableName() const { return variableName; }
