@@ -59,18 +59,29 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
         }
         Node* next = nullptr;
         if (type == RUN_NODE) {
-            auto& link = static_cast<RunNode&>(*current);
-            if (link.first) {
-                link.first->executeForEffect(globalScope, localScope);
-                if (link.mustStop(localScope)) {
-                    return stopped(link);
+            // A run of statements: once a statement's own checks have passed, the
+            // next link's entry check would ask the same again with nothing run
+            // in between, so the links follow each other here without it.
+            auto* link = static_cast<RunNode*>(current);
+            while (true) {
+                const bool checked = link->first != nullptr;
+                if (checked) {
+                    link->first->executeForEffect(globalScope, localScope);
+                    if (link->mustStop(localScope)) {
+                        return stopped(*link);
+                    }
                 }
+                if (!link->rest) {
+                    return {};
+                }
+                enclosed = true;
+                next = link->rest.get();
+                if (!checked || next->getType() != RUN_NODE) {
+                    break;
+                }
+                link = static_cast<RunNode*>(next);
+                ErrorReporting::Debug::print(link->getName());
             }
-            if (!link.rest) {
-                return {};
-            }
-            enclosed = true;
-            next = link.rest.get();
         } else {
             auto& loop = static_cast<WhileNode&>(*current);
             Node::VariablePointer result;
