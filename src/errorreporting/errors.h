@@ -22,8 +22,9 @@ public:
 
     // A copy: changing it does not change the manager.
     std::vector<std::shared_ptr<Error>> get() const { return errors; }
-    // Read by every node on entry, hence inline.
     long count() const { return static_cast<long>(errors.size()); }
+    // Asked by every node on entry, hence inline, and a plain comparison.
+    bool any() const { return !errors.empty(); }
 
     void removeAll();
     void set(std::vector<std::shared_ptr<Error>> newErrors);

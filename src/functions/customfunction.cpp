@@ -89,14 +89,14 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
     } lease{*this, takeScope()};
     const ScopePointer& callScope = lease.scope;
     bindArguments(callToken, globalScope, localScope, argumentNodes, callScope);
-    if (passable->getErrorManager()->count() > 0) {
+    if (passable->getErrorManager()->any()) {
         return failWithTrace(callToken, localScope);
     }
     if (!body) {
         return emptyResult;
     }
     body->executeForEffect(globalScope, callScope);
-    if (passable->getErrorManager()->count() > 0) {
+    if (passable->getErrorManager()->any()) {
         failWithTrace(callToken, localScope);
     }
     return callScope->takeReturnValue();

@@ -80,7 +80,7 @@ public:
         }
         return localScope->getReturnValue();
     }
-    bool hasErrors() const { return passable->getErrorManager()->count() > 0; }
+    bool hasErrors() const { return passable->getErrorManager()->any(); }
     // Whether a node could pass its entry check now, for callers that peek at a
     // child's number without having made their own check just before.
     bool mayPeek(const ScopePointer& localScope) const { return !hasErrors() && !localScope->getReturnValue(); }
