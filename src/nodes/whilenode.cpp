@@ -42,11 +42,14 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
         return false;
     }
     bool truth = false;
-    if (!evaluateCondition(globalScope, localScope, truth, result)) {
+    // A peeked condition was read after the same checks as the entry check's,
+    // with nothing run since, so the entry check is left out then.
+    bool checked = false;
+    if (!evaluateCondition(globalScope, localScope, truth, checked, result)) {
         return false;
     }
     while (truth) {
-        if (mustStop(localScope)) {
+        if (!checked && mustStop(localScope)) {
             result = stoppedResult(localScope);
             return false;
         }
@@ -57,7 +60,7 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
         body->executeForEffect(globalScope, localScope);
         // No check before the condition: after a failing body it yields no
         // value, which adds this loop's own error line after the body's.
-        if (!evaluateCondition(globalScope, localScope, truth, result)) {
+        if (!evaluateCondition(globalScope, localScope, truth, checked, result)) {
             return false;
         }
     }
@@ -65,12 +68,13 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
 }
 
 inline bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,
-                                  VariablePointer& result)
+                                         bool& peeked, VariablePointer& result)
 {
     // Peeking needs the entry check that execute would make; the loop does not
     // always make one before its condition.
     double number = 0.0;
-    if (mayPeek(localScope) && condition->peekNumber(globalScope, localScope, number, 0)) {
+    peeked = mayPeek(localScope) && condition->peekNumber(globalScope, localScope, number, 0);
+    if (peeked) {
         truth = number != 0.0;
         return true;
     }

@@ -30,10 +30,11 @@ private:
     // because the condition became false, so that rest runs; otherwise result
     // holds what the node gives.
     bool runLoop(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer& result);
-    // The condition's truth after evaluating it; false with the error recorded
-    // and result set when it gave no value. Inlined into the loop.
+    // The condition's truth after evaluating it, and whether it was peeked at;
+    // false with the error recorded and result set when it gave no value.
+    // Inlined into the loop.
     [[gnu::always_inline]] bool evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope,
-                                                  bool& truth, VariablePointer& result);
+                                                  bool& truth, bool& peeked, VariablePointer& result);
     // "while (condition){body}", without rest.
     void appendHead(std::string& text) const;
 
