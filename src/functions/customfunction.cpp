@@ -102,16 +102,11 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
     return callScope->takeReturnValue();
 }
 
-Function::ScopePointer CustomFunction::takeScope()
+Function::ScopePointer CustomFunction::newScope()
 {
-    if (spareScopes.empty()) {
-        // Room for every spare up front, so that handing one back never allocates.
-        spareScopes.reserve(maximumSpareScopes);
-        return Variables::Scope::forCall(getName(), passable);
-    }
-    ScopePointer scope = std::move(spareScopes.back());
-    spareScopes.pop_back();
-    return scope;
+    // Room for every spare up front, so that handing one back never allocates.
+    spareScopes.reserve(maximumSpareScopes);
+    return Variables::Scope::forCall(getName(), passable);
 }
 
 void CustomFunction::returnScope(ScopePointer scope) noexcept

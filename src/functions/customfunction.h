@@ -37,7 +37,16 @@ private:
                        const NodeList& argumentNodes, const ScopePointer& callScope);
     VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
     // A scope for one call, and its return when the call is over.
-    ScopePointer takeScope();
+    ScopePointer takeScope()
+    {
+        if (spareScopes.empty()) {
+            return newScope();
+        }
+        ScopePointer scope = std::move(spareScopes.back());
+        spareScopes.pop_back();
+        return scope;
+    }
+    ScopePointer newScope();
     void returnScope(ScopePointer scope) noexcept;
 
     std::vector<std::string> parameterNames;

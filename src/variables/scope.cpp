@@ -15,17 +15,6 @@ Scope::Scope(std::string functionName, std::shared_ptr<Passable> passable, bool 
 {
 }
 
-bool Scope::reuseForCall(const std::shared_ptr<Scope>& scope) noexcept
-{
-    if (scope.use_count() != 1 || !scope->variableManager || scope->variableManager.use_count() != 1) {
-        return false;
-    }
-    // Released in the order that destroying the scope would release them.
-    scope->variableManager->releaseValues();
-    scope->returnValue.reset();
-    return true;
-}
-
 std::shared_ptr<Scope> Scope::forCall(std::string functionName, const std::shared_ptr<Passable>& passable)
 {
     return std::allocate_shared<Scope>(Helpers::PoolAllocator<Scope>(), std::move(functionName), passable, false);
