@@ -33,8 +33,9 @@ public:
 
 private:
     // Inlined: called once per call, its own call level would cost as much as the binding.
-    [[gnu::always_inline]] void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope, const ScopePointer& localScope,
-                       const NodeList& argumentNodes, const ScopePointer& callScope);
+    [[gnu::always_inline]] void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                              const ScopePointer& localScope, const NodeList& argumentNodes,
+                                              const ScopePointer& callScope);
     VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
     // A scope for one call, and its return when the call is over.
     ScopePointer takeScope()

@@ -225,8 +225,9 @@ Node::VariablePointer BinaryOperatorNode::executeSpine(const ScopePointer& globa
     return value;
 }
 
-inline Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
-                                                 const ScopePointer& localScope)
+inline Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& leftValue,
+                                                        const ScopePointer& globalScope,
+                                                        const ScopePointer& localScope)
 {
     // The right operand runs even after the left one failed.
     VariablePointer rightValue = right->execute(globalScope, localScope);

@@ -42,7 +42,7 @@ private:
     // operand, the tests for empty values and the operation. Inlined: a call
     // level of its own costs every recursion through an operator one more.
     [[gnu::always_inline]] VariablePointer finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
-                           const ScopePointer& localScope);
+                                                  const ScopePointer& localScope);
     // The left child, when it is an operator node with both children and so
     // part of the spine that the loops walk. The children never change, so
     // the answer is worked out once.

@@ -38,7 +38,7 @@ public:
     const VariablePointer& find(const ScopePointer& globalScope, const ScopePointer& localScope)
     {
         // While both kept answers hold, nothing is left to search; the rest is
-        // out of line, so that this part needs no registers saved.
+        // out of line, so that what stays inline needs no registers saved.
         const Variables::VariableManager& local = *localScope->getVariableManager();
         if (local.knows(localLookup)) {
             if (const auto& value = local.known(localLookup)) {
