@@ -1,5 +1,7 @@
 #include "nodes/binaryoperatornode.h"
 
+#include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -161,31 +163,12 @@ template <BinaryOperatorNode::Operand leftOperand, BinaryOperatorNode::Operand r
 BinaryOperatorNode::Peeker BinaryOperatorNode::leavesPeeker(Variables::DoubleVariable::Arithmetic operation)
 {
     using Arithmetic = Variables::DoubleVariable::Arithmetic;
-    switch (operation) {
-    case Arithmetic::Add:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Add>;
-    case Arithmetic::Sub:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Sub>;
-    case Arithmetic::Mul:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Mul>;
-    case Arithmetic::Div:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Div>;
-    case Arithmetic::Mod:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Mod>;
-    case Arithmetic::Under:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Under>;
-    case Arithmetic::UnderOrEqual:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::UnderOrEqual>;
-    case Arithmetic::Over:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Over>;
-    case Arithmetic::OverOrEqual:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::OverOrEqual>;
-    case Arithmetic::Equal:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::Equal>;
-    case Arithmetic::NotEqual:
-        return &peekLeaves<leftOperand, rightOperand, Arithmetic::NotEqual>;
-    }
-    return &peekAny;
+    // One peeker per operation, in the order the operations are declared.
+    static constexpr auto peekers = []<std::size_t... index>(std::index_sequence<index...>) {
+        return std::array<Peeker, sizeof...(index)>{
+            &peekLeaves<leftOperand, rightOperand, static_cast<Arithmetic>(index)>...};
+    }(std::make_index_sequence<static_cast<std::size_t>(Arithmetic::NotEqual) + 1>());
+    return peekers[static_cast<std::size_t>(operation)];
 }
 
 template <BinaryOperatorNode::Operand leftOperand, BinaryOperatorNode::Operand rightOperand,
