@@ -10,7 +10,6 @@
 #include "nodes/node.h"
 #include "passable.h"
 #include "tokens/token.h"
-#include "variables/doublevariable.h"
 #include "variables/scope.h"
 #include "variables/variable.h"
 #include "variables/variables.h"

@@ -4,7 +4,6 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
-#include "variables/doublevariable.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
