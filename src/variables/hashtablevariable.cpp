@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "errorreporting/errorfactory.h"
+#include "errorreporting/errors.h"
 #include "helpers/typedetector.h"
 #include "passable.h"
 #include "variables/constantvariable.h"
@@ -559,6 +560,9 @@ bool HashTableVariable::cloneElementsInPlace(const TokenPointer& token)
 // equal values are never exchanged, so the order of equal values is kept.
 // The keys stay in place; the values move. Where the comparisons can neither
 // record anything nor depend on the exchanges, a stable sort does the same.
+// A comparison that records an error ends the sort with the empty result, as
+// any failed operation ends: going on would record one error per remaining
+// comparison (millions for a few thousand tables) and the run stops anyway.
 VariablePointer HashTableVariable::sort()
 {
     Values sortedValues;
@@ -568,10 +572,15 @@ VariablePointer HashTableVariable::sort()
     }
     if (!sortWithoutExchanges(sortedValues)) {
         const TokenPointer noToken;
+        const auto& errors = *passable->getErrorManager();
+        const long errorsBefore = errors.count();
         const std::size_t total = sortedValues.size();
         for (std::size_t i = 0; i + 1 < total; ++i) {
             for (std::size_t j = i + 1; j-- > 0;) {
                 const auto greater = sortedValues[j]->ifOver(sortedValues[j + 1], noToken);
+                if (errors.count() != errorsBefore) {
+                    return emptyResult;
+                }
                 if (greater && greater->toBool()) {
                     std::swap(sortedValues[j], sortedValues[j + 1]);
                 }

@@ -87,7 +87,8 @@ public:
     VariablePointer bitwiseComplement(const TokenPointer& token) override;
     VariablePointer leftShift(const VariablePointer& other, const TokenPointer& token) override;
     VariablePointer rightShift(const VariablePointer& other, const TokenPointer& token) override;
-    // A new table with the same keys and the same element objects in ascending order.
+    // A new table with the same keys and the same element objects in ascending
+    // order; the empty result once a comparison records an error.
     VariablePointer sort() override;
     VariablePointer size() override;
 

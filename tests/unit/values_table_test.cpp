@@ -251,23 +251,21 @@ TEST_F(TableTest, SortIsStable)
     EXPECT_EQ(sorted->get("2", noToken), secondOne);
 }
 
-TEST_F(TableTest, SortWithATableElementRecordsItsComparisons)
+TEST_F(TableTest, SortEndsAtTheFirstComparisonThatRecordsAnError)
 {
     const auto inner = table();
     const auto t = table();
     t->add(number(2), noToken);
     t->add(inner, noToken);
     t->add(number(1), noToken);
-    const auto sorted = t->sort();
-    ASSERT_TRUE(sorted);
-    // 2 > inner (the table counts as 0) moves it up; inner > 1 is refused.
-    EXPECT_EQ(sorted->get("1", noToken), inner);
-    EXPECT_EQ(sorted->get("2", noToken)->toDouble(), 1);
-    EXPECT_EQ(sorted->get("3", noToken)->toDouble(), 2);
+    t->add(table(), noToken);
+    // 2 > inner answers (the table counts as 0) but records its conversion:
+    // the sort ends there, with no result and the one record.
+    EXPECT_FALSE(t->sort());
     EXPECT_EQ(messages(), (std::vector<std::string>{
                               "RUNTIME_ERROR: toDouble could not convert variable '' to array.Cannot convert array to number.",
-                              "RUNTIME_ERROR: ifOver : Cannot compare variable '' type of array to double",
                           }));
+    EXPECT_EQ(t->get("2", noToken), inner) << "the table sorted is left as it was";
 }
 
 TEST_F(TableTest, TableHoldingItselfEnds)
@@ -283,8 +281,8 @@ TEST_F(TableTest, TableHoldingItselfEnds)
     EXPECT_EQ(copy->toString(), listing);
     EXPECT_EQ(copy->get("2", noToken), copy) << "the copy holds itself where the original did";
 
-    const auto sorted = t->sort();
-    EXPECT_EQ(sorted->count(noToken)->toDouble(), 2);
+    EXPECT_FALSE(t->sort()) << "1 against the table itself is refused";
+    EXPECT_EQ(errorCount(), 1);
 
     // Deeper: a table inside the table refers back to the outer one.
     const auto inner = table();
