@@ -12,16 +12,26 @@ namespace OrvoInterpreter::Variables {
 ConstantVariable::ConstantVariable(PassablePointer passable, VariablePointer wrapped)
     : Variable(std::move(passable), wrapped->getName()), wrapped(std::move(wrapped))
 {
+    trackIfContainer();
 }
 
 ConstantVariable::ConstantVariable(PassablePointer passable, VariablePointer wrapped, TokenPointer token)
     : Variable(std::move(passable), wrapped->getName(), std::move(token)), wrapped(std::move(wrapped))
 {
+    trackIfContainer();
 }
 
 ConstantVariable::~ConstantVariable()
 {
+    untrack(this);
     releaseNested(wrapped);
+}
+
+void ConstantVariable::trackIfContainer()
+{
+    if (!isPlainNumberOrText(*wrapped)) {
+        track(this);
+    }
 }
 
 // The console input sets its argument through setValue(string); a constant

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "variables/containerregistry.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
 
-class ConstantVariable final : public Variable {
+// A constant wrapping a table or a reference joins the run's containers: the
+// table can hold a reference to the constant, and the two then hold each other.
+class ConstantVariable final : public Variable, private ContainerRegistry::Member {
 public:
     // The wrapped value must exist; the constant takes its name.
     ConstantVariable(PassablePointer passable, VariablePointer wrapped);
@@ -70,6 +73,10 @@ public:
 
 private:
     VariablePointer compareWithNull(const char* operation, const TokenPointer& token);
+    // Only a wrapped table, reference or constant can lead back to the constant.
+    void trackIfContainer();
+    void visitHeld(ContainerRegistry::HeldVisitor& visitor) override { visitor.visit(wrapped); }
+    ContainerRegistry::Member* containerMember() noexcept override { return this; }
 
     bool assigned = false;
     VariablePointer wrapped;

@@ -1,24 +1,59 @@
 #include "variables/containerregistry.h"
 
+#include <algorithm>
+#include <new>
+#include <utility>
+
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
 
+namespace {
+
+using VariablePointer = ContainerRegistry::VariablePointer;
+
+// Moves every value it is shown into the sink.
+class Taker final : public ContainerRegistry::HeldVisitor {
+public:
+    explicit Taker(std::vector<VariablePointer>& sink) : sink(sink) {}
+    void visit(VariablePointer& held) override { sink.push_back(std::move(held)); }
+
+private:
+    std::vector<VariablePointer>& sink;
+};
+
+class Tally final : public ContainerRegistry::HeldVisitor {
+public:
+    std::size_t count = 0;
+    void visit(VariablePointer&) override { ++count; }
+};
+
+} // namespace
+
 void ContainerRegistry::link(Member* member) noexcept
 {
+    // Before the member joins: it is still being constructed, and the values
+    // it already holds are owned from outside the registry until it has.
+    if (linked >= nextCollection && !collecting) {
+        collect();
+    }
     member->previous = nullptr;
     member->next = first;
     if (first) {
         first->previous = member;
     }
     first = member;
+    ++linked;
 }
 
 void ContainerRegistry::unlink(Member* member) noexcept
 {
+    if (!member->previous && first != member) {
+        return;
+    }
     if (member->previous) {
         member->previous->next = member->next;
-    } else if (first == member) {
+    } else {
         first = member->next;
     }
     if (member->next) {
@@ -26,16 +61,132 @@ void ContainerRegistry::unlink(Member* member) noexcept
     }
     member->previous = nullptr;
     member->next = nullptr;
+    --linked;
+}
+
+void ContainerRegistry::collect() noexcept
+{
+    collecting = true;
+    try {
+        collectOrThrow();
+    } catch (const std::bad_alloc&) {
+        resetMarks();
+    }
+    // Doubling keeps the work of all collections in proportion to the
+    // containers made, however many stay alive.
+    nextCollection = std::max(collectionFloor, 2 * linked);
+    collecting = false;
+}
+
+void ContainerRegistry::collectOrThrow()
+{
+    countContainerOwners();
+    keepReachable();
+    std::vector<VariablePointer> held = takeGarbage();
+    release(held);
+}
+
+void ContainerRegistry::countContainerOwners()
+{
+    // Members of another run, or not linked, stay Idle and are not counted:
+    // their hold on a member here counts as an owner outside.
+    for (Member* member = first; member; member = member->next) {
+        member->mark = Member::Mark::Unseen;
+    }
+    class Counter final : public HeldVisitor {
+    public:
+        void visit(VariablePointer& held) override
+        {
+            Member* const member = held ? held->containerMember() : nullptr;
+            if (!member || member->mark == Member::Mark::Idle) {
+                return;
+            }
+            if (member->mark == Member::Mark::Unseen) {
+                member->mark = Member::Mark::Counted;
+                member->outsideOwners = held.use_count();
+            }
+            --member->outsideOwners;
+        }
+    } counter;
+    for (Member* member = first; member; member = member->next) {
+        member->visitHeld(counter);
+    }
+}
+
+void ContainerRegistry::keepReachable()
+{
+    class Marker final : public HeldVisitor {
+    public:
+        std::vector<Member*> pending;
+        void visit(VariablePointer& held) override
+        {
+            Member* const member = held ? held->containerMember() : nullptr;
+            if (member && member->mark == Member::Mark::Counted) {
+                member->mark = Member::Mark::Kept;
+                pending.push_back(member);
+            }
+        }
+    } marker;
+    for (Member* member = first; member; member = member->next) {
+        // Held by no container, or by something besides containers.
+        const bool ownedOutside = member->mark == Member::Mark::Unseen ||
+                                  (member->mark == Member::Mark::Counted && member->outsideOwners != 0);
+        if (!ownedOutside) {
+            continue;
+        }
+        member->mark = Member::Mark::Kept;
+        marker.pending.push_back(member);
+        while (!marker.pending.empty()) {
+            Member* const reached = marker.pending.back();
+            marker.pending.pop_back();
+            reached->visitHeld(marker);
+        }
+    }
+}
+
+std::vector<ContainerRegistry::VariablePointer> ContainerRegistry::takeGarbage()
+{
+    Tally tally;
+    for (Member* member = first; member; member = member->next) {
+        if (member->mark == Member::Mark::Counted) {
+            member->visitHeld(tally);
+        }
+    }
+    // Everything that can fail is done before the first value moves. Moving
+    // destroys nothing: the values are released only once all are taken.
+    std::vector<VariablePointer> held;
+    held.reserve(tally.count);
+    Taker taker(held);
+    for (Member* member = first; member; member = member->next) {
+        if (member->mark == Member::Mark::Counted) {
+            member->visitHeld(taker);
+        }
+        member->mark = Member::Mark::Idle;
+    }
+    return held;
+}
+
+void ContainerRegistry::resetMarks() noexcept
+{
+    for (Member* member = first; member; member = member->next) {
+        member->mark = Member::Mark::Idle;
+    }
 }
 
 void ContainerRegistry::releaseAll()
 {
     // Collect first and release afterwards: releasing destroys containers, which
     // unlink themselves, and the walk must not meet a container mid-destruction.
-    std::vector<std::shared_ptr<Variable>> held;
+    std::vector<VariablePointer> held;
+    Taker taker(held);
     for (Member* member = first; member; member = member->next) {
-        member->surrenderContents(held);
+        member->visitHeld(taker);
     }
+    release(held);
+}
+
+void ContainerRegistry::release(std::vector<VariablePointer>& held) noexcept
+{
     while (!held.empty()) {
         Variable::releaseNested(held.back());
         held.pop_back();

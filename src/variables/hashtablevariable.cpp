@@ -62,12 +62,11 @@ HashTableVariable::~HashTableVariable()
     }
 }
 
-void HashTableVariable::surrenderContents(std::vector<VariablePointer>& sink)
+void HashTableVariable::visitHeld(ContainerRegistry::HeldVisitor& visitor)
 {
     for (auto& entry : values) {
-        sink.push_back(std::move(entry.second));
+        visitor.visit(entry.second);
     }
-    values.clear();
 }
 
 // The table that an element prints as, looking through constants and

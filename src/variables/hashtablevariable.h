@@ -115,7 +115,8 @@ private:
     std::string appendKey() const;
     std::string walkText(bool json);
     static HashTableVariable* tableBehind(Variable* element);
-    void surrenderContents(std::vector<VariablePointer>& sink) override;
+    void visitHeld(ContainerRegistry::HeldVisitor& visitor) override;
+    ContainerRegistry::Member* containerMember() noexcept override { return this; }
 
     Entries values;
     // Set while a listing, JSON text or copy is inside this table: a table

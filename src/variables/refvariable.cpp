@@ -27,11 +27,6 @@ RefVariable::~RefVariable()
     releaseNested(target);
 }
 
-void RefVariable::surrenderContents(std::vector<VariablePointer>& sink)
-{
-    sink.push_back(std::move(target));
-}
-
 // An empty value would break the never-empty target that every forwarded
 // operation relies on, so it leaves the reference as it is.
 void RefVariable::setValue(const VariablePointer& other)

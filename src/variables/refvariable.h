@@ -88,7 +88,8 @@ private:
     }
     VariablePointer compareWithNull(const char* operation, const TokenPointer& token);
 
-    void surrenderContents(std::vector<VariablePointer>& sink) override;
+    void visitHeld(ContainerRegistry::HeldVisitor& visitor) override { visitor.visit(target); }
+    ContainerRegistry::Member* containerMember() noexcept override { return this; }
 
     VariablePointer target;
 };

@@ -111,7 +111,8 @@ protected:
     static void releaseNested(VariablePointer& held) noexcept;
     friend class ContainerRegistry;
 
-    // Tables and references register with the run so its end can break cycles.
+    // Values that can hold others register with the run, whose collector
+    // frees those that hold one another and that the script no longer reaches.
     void track(ContainerRegistry::Member* member);
     void untrack(ContainerRegistry::Member* member) noexcept;
 
@@ -120,6 +121,10 @@ protected:
     // One for all values: a member would add its construction and destruction
     // to every number that arithmetic makes.
     static inline const VariablePointer emptyResult{};
+
+private:
+    // The registry's hook of a value that can hold others, for the collector.
+    virtual ContainerRegistry::Member* containerMember() noexcept { return nullptr; }
 };
 
 using VariablePointer = Variable::VariablePointer;
