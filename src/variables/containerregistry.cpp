@@ -146,10 +146,14 @@ void ContainerRegistry::keepReachable()
 
 std::vector<ContainerRegistry::VariablePointer> ContainerRegistry::takeGarbage()
 {
+    std::vector<Member*> garbage;
     Tally tally;
     for (Member* member = first; member; member = member->next) {
         if (member->mark == Member::Mark::Counted) {
+            garbage.push_back(member);
             member->visitHeld(tally);
+        } else {
+            member->mark = Member::Mark::Idle;
         }
     }
     // Everything that can fail is done before the first value moves. Moving
@@ -157,10 +161,8 @@ std::vector<ContainerRegistry::VariablePointer> ContainerRegistry::takeGarbage()
     std::vector<VariablePointer> held;
     held.reserve(tally.count);
     Taker taker(held);
-    for (Member* member = first; member; member = member->next) {
-        if (member->mark == Member::Mark::Counted) {
-            member->visitHeld(taker);
-        }
+    for (Member* member : garbage) {
+        member->visitHeld(taker);
         member->mark = Member::Mark::Idle;
     }
     return held;

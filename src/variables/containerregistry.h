@@ -33,7 +33,7 @@ class ContainerRegistry {
 public:
     using VariablePointer = std::shared_ptr<Variable>;
 
-    // Sees the values a container holds; it may move them out.
+    // Sees the values a container holds, and leaves them all or takes them all.
     class HeldVisitor {
     public:
         virtual void visit(VariablePointer& held) = 0;

@@ -67,6 +67,11 @@ void HashTableVariable::visitHeld(ContainerRegistry::HeldVisitor& visitor)
     for (auto& entry : values) {
         visitor.visit(entry.second);
     }
+    // A visitor either takes every value or none; a table never keeps an
+    // entry without one.
+    if (!values.empty() && !values.begin()->second) {
+        values.clear();
+    }
 }
 
 // The table that an element prints as, looking through constants and
