@@ -87,9 +87,15 @@ public:
 
     std::size_t size() const { return linked; }
 
+#ifdef ORVO_FUZZING
+    // Fuzzed scripts are small: they meet collections at every kind of point
+    // only when collections start from the first few containers.
+    static constexpr std::size_t collectionFloor = 2;
+#else
     // Below this many containers a run never collects: a collection of a few
     // thousand costs less than the memory such garbage holds is worth.
     static constexpr std::size_t collectionFloor = 8192;
+#endif
 
 private:
     void collectOrThrow();
