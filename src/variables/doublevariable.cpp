@@ -24,6 +24,13 @@ namespace {
 // and exponent, not digits.
 constexpr std::size_t maximumTextLength = 8;
 
+// The cut may only shorten the fraction: a text whose cut would reach a digit before
+// the point or its exponent would print another number, so it stays whole.
+bool cutKeepsMagnitude(const std::string& text)
+{
+    return text.find('e') == std::string::npos && text.find('.') <= maximumTextLength;
+}
+
 // Integral values within the 64-bit range print through the integer; beyond
 // it every double is an integer already and prints as its exact digits.
 std::string integralText(double integral)
@@ -94,7 +101,7 @@ std::string DoubleVariable::numberText(double number, int precision)
         return integralText(std::round(number));
     }
     std::string text = generalText(number, precision);
-    if (text.size() > maximumTextLength) {
+    if (text.size() > maximumTextLength && cutKeepsMagnitude(text)) {
         text.resize(maximumTextLength);
     }
     return text;

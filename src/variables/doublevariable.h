@@ -116,7 +116,8 @@ public:
     }
 
     // The text every number prints as: integral values in full, others with
-    // `precision` significant digits cut to their first 8 characters.
+    // `precision` significant digits cut to their first 8 characters where the cut
+    // removes only fraction digits and the point.
     static std::string numberText(double number, int precision = defaultPrecision);
 
 private:
