@@ -469,14 +469,9 @@ std::optional<Parser::Statement> Parser::parseFunctionDefinition()
     // Placeholders from here on, so that the body cannot define the name again.
     functions->addFunction(name);
     userFunctions->addFunction(name);
-    const auto abandon = [this, &name]() -> std::optional<Statement> {
-        functions->removeFunction(name);
-        userFunctions->removeFunction(name);
-        return std::nullopt;
-    };
-    if (!expect(TokenType::OPEN_BRACKET)) {
-        return abandon();
-    }
+    // Every expect runs, so each missing token records its own error; the
+    // definition is dropped only after the body has been read.
+    bool complete = expect(TokenType::OPEN_BRACKET);
     std::vector<std::string> parameterNames;
     if (!isCurrent(TokenType::CLOSE_BRACKET)) {
         do {
@@ -484,12 +479,14 @@ std::optional<Parser::Statement> Parser::parseFunctionDefinition()
             nextToken();
         } while (accept(TokenType::COMMA) && !accept(TokenType::CLOSE_BRACKET) && !isEnd());
     }
-    if (!expect(TokenType::CLOSE_BRACKET) || !expect(TokenType::OPEN_CURLY_BRACKET)) {
-        return abandon();
-    }
+    complete = expect(TokenType::CLOSE_BRACKET) && complete;
+    complete = expect(TokenType::OPEN_CURLY_BRACKET) && complete;
     NodePointer body = parseBlock();
-    if (!expect(TokenType::CLOSE_CURLY_BRACKET)) {
-        return abandon();
+    complete = expect(TokenType::CLOSE_CURLY_BRACKET) && complete;
+    if (!complete) {
+        functions->removeFunction(name);
+        userFunctions->removeFunction(name);
+        return std::nullopt;
     }
     const auto function = std::make_shared<Functions::CustomFunction>(passable, currentToken, name,
                                                                       std::move(parameterNames), std::move(body));
@@ -538,7 +535,9 @@ std::optional<Parser::Statement> Parser::parseIf()
 
 // else -> "else" "if" "(" expression ")" "{" block "}" [else] | "else" "{" block "}"
 // An else-if chain is read in a loop; its IfNodes all carry the token after
-// the whole chain, and a part that fails ends the chain before it.
+// the whole chain, and a part that fails ends the chain before it. Unlike the
+// head of an if, a part runs every expect, each missing token recording its
+// own error.
 Parser::NodePointer Parser::parseElseStatement()
 {
     struct ElseIf {
@@ -549,23 +548,21 @@ Parser::NodePointer Parser::parseElseStatement()
     NodePointer finalElse = emptyNode;
     while (accept("else")) {
         if (!accept("if")) {
-            if (expect(TokenType::OPEN_CURLY_BRACKET)) {
-                NodePointer block = parseBlock();
-                if (expect(TokenType::CLOSE_CURLY_BRACKET)) {
-                    finalElse = std::move(block);
-                }
+            bool complete = expect(TokenType::OPEN_CURLY_BRACKET);
+            NodePointer block = parseBlock();
+            complete = expect(TokenType::CLOSE_CURLY_BRACKET) && complete;
+            if (complete) {
+                finalElse = std::move(block);
             }
             break;
         }
-        if (!expect(TokenType::OPEN_BRACKET)) {
-            break;
-        }
+        bool complete = expect(TokenType::OPEN_BRACKET);
         NodePointer condition = parseBoolean();
-        if (!expect(TokenType::CLOSE_BRACKET) || !expect(TokenType::OPEN_CURLY_BRACKET)) {
-            break;
-        }
+        complete = expect(TokenType::CLOSE_BRACKET) && complete;
+        complete = expect(TokenType::OPEN_CURLY_BRACKET) && complete;
         NodePointer block = parseBlock();
-        if (!expect(TokenType::CLOSE_CURLY_BRACKET)) {
+        complete = expect(TokenType::CLOSE_CURLY_BRACKET) && complete;
+        if (!complete) {
             break;
         }
         elseIfs.push_back({std::move(condition), std::move(block)});
@@ -619,7 +616,10 @@ std::optional<Parser::Statement> Parser::parseFunction()
     nextToken();
     expect(TokenType::OPEN_BRACKET);
     NodeList arguments = parseArguments();
-    if (!expect(TokenType::CLOSE_BRACKET) || !expectSemicolon()) {
+    // Both expects run: each one that fails records its own error.
+    const bool closed = expect(TokenType::CLOSE_BRACKET);
+    const bool ended = expectSemicolon();
+    if (!closed || !ended) {
         return std::nullopt;
     }
     // import(...) is parsed like any call but contributes nothing.
