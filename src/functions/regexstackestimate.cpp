@@ -427,6 +427,7 @@ private:
         } else if (most > least) {
             counted = sequence(counted, copies(optional(body), most - least));
         }
+        counted.shortest = body.shortest * least;
         group.last = counted;
     }
 
