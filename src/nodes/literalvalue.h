@@ -22,6 +22,9 @@ public:
                                                        const std::string& text);
     // The text between double quotes, escaped so that it scans back unchanged.
     static std::string quoted(const std::string& text);
+    // A number literal for the formatter: its number text where that scans back
+    // as a literal of the same value (007 as 7), otherwise as written.
+    static std::string numberSource(const std::string& written, bool quotedInSource);
 };
 
 } // namespace OrvoInterpreter::Nodes

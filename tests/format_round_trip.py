@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Checks that the formatter's text is the same program as the script it was made from.
+
+Every script case under tests/scripts/ (NAME.oc, or the script that NAME.gen.py prints) is
+run as it is, formatted with --oc, and the formatted text is run in its place: both runs
+must write the same standard output, except for the line numbers that end error and
+stack-trace lines (the formatted text is one line). Formatting the formatted text again
+must give it back unchanged. Both runs see the case's folder as working directory, its env
+file and its NAME.in as standard input.
+
+A script that the parser refuses is left out: there is no program to keep. So are the
+cases in SKIPPED, whose output depends on something outside the script.
+
+With --part K/N only every N-th case from the K-th on (counting from 1) is checked, so
+that a few test processes can share the work.
+Exit status 0 when every checked case passes, 1 otherwise.
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import run_script  # noqa: E402  (the script-case conventions live there)
+
+SKIPPED = {
+    "console/command_status": "runs shell commands, whose output bypasses the interpreter's",
+    "files/dir_listing": "writes files and runs shell commands",
+    "files/round_trip": "writes files and runs shell commands",
+    "http/bodies": "talks to the folder's local HTTP server",
+    "http/methods": "talks to the folder's local HTTP server",
+    "http/refused": "talks to the folder's local HTTP server",
+    "http/refused_head": "talks to the folder's local HTTP server",
+    "http/status": "talks to the folder's local HTTP server",
+    "time/clocks_and_random": "prints the current time",
+}
+
+# Each run of orvo may take this long; the stress cases are the slowest, under the sanitizers.
+RUN_TIMEOUT_SECONDS = run_script.RUN_TIMEOUT_SECONDS
+LINE_NUMBER = re.compile(rb" at line number -?\d+$", re.MULTILINE)
+SYNTAX_ERROR = re.compile(rb"^PARSER_ERROR: ", re.MULTILINE)
+
+
+def run(command, folder, stdin_path, env):
+    stdin = open(stdin_path, "rb") if stdin_path.exists() else subprocess.DEVNULL
+    try:
+        return subprocess.run(command, cwd=folder, env=env, stdin=stdin, capture_output=True,
+                              timeout=RUN_TIMEOUT_SECONDS).stdout
+    finally:
+        if stdin is not subprocess.DEVNULL:
+            stdin.close()
+
+
+def without_line_numbers(output):
+    return LINE_NUMBER.sub(b"", output)
+
+
+def first_difference(expected, actual):
+    """The first differing line of two outputs, for the report."""
+    expected_lines = expected.splitlines()
+    actual_lines = actual.splitlines()
+    for number, (left, right) in enumerate(zip(expected_lines, actual_lines), start=1):
+        if left != right:
+            return f"line {number}: {left[:200]!r} became {right[:200]!r}"
+    return f"{len(expected_lines)} lines became {len(actual_lines)}"
+
+
+def check(case, orvo):
+    """None when the case passes or is left out, else what went wrong."""
+    folder = case.parent
+    name = run_script.case_name(case)
+    env = dict(os.environ)
+    env.update(run_script.read_env_file(folder))
+    stdin_path = folder / (name + ".in")
+    with tempfile.TemporaryDirectory(prefix="orvo-round-trip-") as workdir:
+        if case.name.endswith(".gen.py"):
+            script = run_script.generate_script(case, workdir, env)
+        else:
+            script = str(case)
+        original = run([orvo, script], folder, stdin_path, env)
+        if SYNTAX_ERROR.search(original):
+            return None
+        formatted = run([orvo, "--oc", script], folder, stdin_path, env)
+        formatted_script = Path(workdir) / "formatted.oc"
+        formatted_script.write_bytes(formatted)
+        again = run([orvo, str(formatted_script)], folder, stdin_path, env)
+        if without_line_numbers(again) != without_line_numbers(original):
+            return "the formatted text prints something else: " + first_difference(
+                without_line_numbers(original), without_line_numbers(again))
+        reformatted = run([orvo, "--oc", str(formatted_script)], folder, stdin_path, env)
+        if reformatted != formatted:
+            return f"formatting is not idempotent: {formatted[:300]!r} became {reformatted[:300]!r}"
+    return None
+
+
+def all_cases(root):
+    cases = [path for suffix in run_script.CASE_SUFFIXES for path in root.rglob("*" + suffix)]
+    return sorted(cases, key=lambda path: path.relative_to(root).as_posix())
+
+
+def key(case, root):
+    relative = case.relative_to(root)
+    return (relative.parent / run_script.case_name(case)).as_posix()
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Format every script case and run the text.")
+    here = Path(__file__).resolve().parent
+    parser.add_argument("--orvo", default=str(here.parent / "build" / "orvo"))
+    parser.add_argument("--root", default=str(here / "scripts"))
+    parser.add_argument("--part", default="1/1", help="K/N: check every N-th case from the K-th")
+    parser.add_argument("--jobs", type=int, default=2, help="cases checked side by side")
+    arguments = parser.parse_args()
+    orvo = str(Path(arguments.orvo).resolve())
+    root = Path(arguments.root).resolve()
+    part, parts = (int(number) for number in arguments.part.split("/"))
+
+    cases = all_cases(root)
+    unknown = set(SKIPPED) - {key(case, root) for case in cases}
+    if unknown:
+        print("skipped cases that do not exist: " + ", ".join(sorted(unknown)))
+        return 1
+    mine = [case for index, case in enumerate(cases)
+            if index % parts == part - 1 and key(case, root) not in SKIPPED]
+    with ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
+        failures = [(case, failure) for case, failure in zip(mine, pool.map(lambda c: check(c, orvo), mine))
+                    if failure]
+    for case, failure in failures:
+        print(f"{key(case, root)}: {failure}")
+    print(f"{len(mine) - len(failures)} of {len(mine)} cases passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
