@@ -1,7 +1,13 @@
 #include "nodes/literalvalue.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "helpers/escapecharacteroutput.h"
 #include "helpers/typedetector.h"
+#include "tokens/scanner.h"
+#include "tokens/texttokenmanager.h"
+#include "tokens/token.h"
 #include "variables/doublevariable.h"
 #include "variables/variable.h"
 #include "variables/variabletypefactory.h"
@@ -41,6 +47,23 @@ std::string LiteralValue::numberSource(const std::string& written, bool quotedIn
     }
     // Also a literal out of the range of a double: its conversion error stays.
     return quotedInSource ? quoted(written) : written;
+}
+
+std::string LiteralValue::name(const std::string& text)
+{
+    // Nearly every name is letters, digits and underscores, a word without a scan.
+    const auto plain = [](char character) {
+        return std::isalnum(static_cast<unsigned char>(character)) != 0 || character == '_';
+    };
+    if (!text.empty() && std::all_of(text.begin(), text.end(), plain)) {
+        return text;
+    }
+    Tokens::Scanner scanner;
+    const auto tokens = scanner.tokenize(std::make_shared<Tokens::TextTokenManager>(text));
+    if (tokens.size() == 1 && tokens.front()->getContent() == text) {
+        return text;
+    }
+    return quoted(text);
 }
 
 } // namespace OrvoInterpreter::Nodes
