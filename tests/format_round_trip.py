@@ -13,8 +13,8 @@ A script that the parser refuses is left out: there is no program to keep; so is
 script of a case whose NAME.args never names it (text mode reads its programs from
 standard input). So are the cases in SKIPPED, each with its reason.
 
-With --part K/N only every N-th case from the K-th on (counting from 1) is checked, so
-that a few test processes can share the work.
+With --part K/N only every N-th case from the K-th on (counting from 1, the generated
+cases first) is checked, so that a few test processes can share the work.
 Exit status 0 when every checked case passes, 1 otherwise.
 """
 
@@ -31,7 +31,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import run_script  # noqa: E402  (the script-case conventions live there)
 
 SKIPPED = {
-    "console/command_status": "runs shell commands, whose output bypasses the interpreter's",
+    "console/command_status": "runs shell commands",
     "files/dir_listing": "writes files and runs shell commands",
     "files/round_trip": "writes files and runs shell commands",
     "http/bodies": "talks to the folder's local HTTP server",
@@ -94,8 +94,12 @@ def expected_plain_output(folder, name):
     return (folder / (name + ".out")).read_bytes()
 
 
+LEFT_OUT = "left out"
+PASSED = "passed"
+
+
 def check(case, orvo):
-    """None when the case passes or is left out, else what went wrong."""
+    """LEFT_OUT, PASSED, or what went wrong."""
     try:
         return round_trip(case, orvo)
     except Hang as hang:
@@ -109,7 +113,7 @@ def round_trip(case, orvo):
     env.update(run_script.read_env_file(folder))
     stdin_path = folder / (name + ".in")
     if not runs_its_script(folder, name):
-        return None
+        return LEFT_OUT
     with tempfile.TemporaryDirectory(prefix="orvo-round-trip-") as workdir:
         if case.name.endswith(".gen.py"):
             script = run_script.generate_script(case, workdir, env)
@@ -119,7 +123,7 @@ def round_trip(case, orvo):
         if original is None:
             original = run([orvo, script], folder, stdin_path, env)
         if SYNTAX_ERROR.search(original):
-            return None
+            return LEFT_OUT
         formatted = run([orvo, "--oc", script], folder, stdin_path, env)
         formatted_script = Path(workdir) / "formatted.oc"
         formatted_script.write_bytes(formatted)
@@ -130,7 +134,7 @@ def round_trip(case, orvo):
         reformatted = run([orvo, "--oc", str(formatted_script)], folder, stdin_path, env)
         if reformatted != formatted:
             return f"formatting is not idempotent: {formatted[:300]!r} became {reformatted[:300]!r}"
-    return None
+    return PASSED
 
 
 def all_cases(root):
@@ -160,14 +164,17 @@ def main():
     if unknown:
         print("skipped cases that do not exist: " + ", ".join(sorted(unknown)))
         return 1
-    mine = [case for index, case in enumerate(cases)
-            if index % parts == part - 1 and key(case, root) not in SKIPPED]
+    checked = [case for case in cases if key(case, root) not in SKIPPED]
+    # The generated cases are the large ones: dealt out first, they spread over the parts.
+    checked.sort(key=lambda case: not case.name.endswith(".gen.py"))
+    mine = checked[part - 1::parts]
     with ThreadPoolExecutor(max_workers=arguments.jobs) as pool:
-        failures = [(case, failure) for case, failure in zip(mine, pool.map(lambda c: check(c, orvo), mine))
-                    if failure]
+        results = list(pool.map(lambda case: check(case, orvo), mine))
+    failures = [(case, result) for case, result in zip(mine, results) if result not in (PASSED, LEFT_OUT)]
     for case, failure in failures:
         print(f"{key(case, root)}: {failure}")
-    print(f"{len(mine) - len(failures)} of {len(mine)} cases passed")
+    print(f"{results.count(PASSED)} cases passed, {len(failures)} failed, {results.count(LEFT_OUT)} left out "
+          f"(refused by the parser or never run by their case)")
     return 1 if failures else 0
 
 

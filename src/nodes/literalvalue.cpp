@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "helpers/escapecharacteroutput.h"
 #include "helpers/typedetector.h"
@@ -30,8 +31,9 @@ std::string LiteralValue::quoted(const std::string& text)
     return "\"" + Helpers::EscapeCharacterOutput::output(text) + "\"";
 }
 
-// The number text is cut to a few characters, rounds near-integers and may
-// be in exponent form, so it is checked against the value before it is used.
+// The number text is cut to a few characters, rounds near-integers, drops
+// the sign of a negative zero ("-0" quoted) and may be in exponent form, so it
+// is checked against the value before it is used.
 std::string LiteralValue::numberSource(const std::string& written, bool quotedInSource)
 {
     double value = 0.0;
@@ -41,7 +43,8 @@ std::string LiteralValue::numberSource(const std::string& written, bool quotedIn
         // Digits and dots are word characters and a sign scans as an operator,
         // so only an unsigned numeric text scans back as one number literal.
         if (Helpers::TypeDetector::isNumeric(text) && text.front() != '-' && text.front() != '+' &&
-            Variables::DoubleVariable::readNumber(text.c_str(), reread) && reread == value) {
+            Variables::DoubleVariable::readNumber(text.c_str(), reread) && reread == value &&
+            std::signbit(reread) == std::signbit(value)) {
             return text;
         }
     }
