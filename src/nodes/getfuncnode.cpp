@@ -4,9 +4,9 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
-#include "nodes/literalvalue.h"
 #include "functions/function.h"
 #include "functions/functions.h"
+#include "nodes/literalvalue.h"
 
 namespace OrvoInterpreter::Nodes {
 
