@@ -59,9 +59,9 @@ JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseJSON(std::string js
     cursor = text.cbegin();
     textEnd = text.cend();
     depth = 0;
-    tooDeep = false;
+    abandoned = false;
     VariablePointer result = parseJSONObject(token);
-    return tooDeep ? emptyResult : result;
+    return abandoned ? emptyResult : result;
 }
 
 JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseJSONObject(const TokenPointer& token)
@@ -71,7 +71,7 @@ JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseJSONObject(const To
         return getValue();
     }
     if (depth == maximumNestingDepth) {
-        tooDeep = true;
+        abandoned = true;
         return emptyResult;
     }
     NestingLevel level(depth);
@@ -107,8 +107,10 @@ JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseArray(const TokenPo
 }
 
 // A member whose value reads as no value is skipped. A key that reads as no
-// value leaves nothing to store under, so it fails the whole decode whatever
-// follows it; an unclosed object gives the members read so far.
+// value and is followed by ":" leaves nothing to store under, so it fails the
+// whole decode whatever follows it and however deep it stands; a key followed
+// by "}" or by no ":" leaves only its own object without a value. An unclosed
+// object gives the members read so far.
 JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseObject(const TokenPointer& token)
 {
     auto table = std::make_shared<Variables::HashTableVariable>(passable);
@@ -120,12 +122,16 @@ JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseObject(const TokenP
         acceptIndentation();
         const VariablePointer key = getValue();
         acceptIndentation();
-        if (accept('}') || !accept(':') || !key) {
+        if (accept('}') || !accept(':')) {
+            return emptyResult;
+        }
+        if (!key) {
+            abandoned = true;
             return emptyResult;
         }
         acceptIndentation();
         const VariablePointer member = parseJSONObject(token);
-        if (tooDeep) {
+        if (abandoned) {
             return emptyResult;
         }
         if (member) {

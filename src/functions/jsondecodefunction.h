@@ -48,9 +48,11 @@ private:
     std::string::const_iterator cursor;
     std::string::const_iterator textEnd;
     std::string text;
-    // Arrays and objects open around the cursor; tooDeep is set once the limit is passed.
+    // Arrays and objects open around the cursor.
     std::size_t depth = 0;
-    bool tooDeep = false;
+    // Set once the whole decode gives the empty result: nesting beyond the limit,
+    // or a key without a value before ":".
+    bool abandoned = false;
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "functions/builtincall.h"
+#include "functions/regexstackestimate.h"
 #include "helpers/stepbudget.h"
 #include "variables/variable.h"
 
@@ -31,9 +32,9 @@ public:
         const std::string patternText = call.value(1)->toString();
         const std::string format = count > 2 ? call.value(2)->toString() : std::string();
         try {
-            refuseOverflowingNumbers(patternText);
+            const RegexStackEstimate estimate(patternText);
             const std::regex pattern(patternText, std::regex::ECMAScript);
-            if (!fitsOnStack(subject, patternText) || Helpers::StepBudget::regexTooCostly(subject, patternText)) {
+            if (!fitsOnStack(estimate, subject.size()) || Helpers::StepBudget::regexTooCostly(subject, patternText)) {
                 return call.failOther(subjectTooLong);
             }
             return work(subject, pattern, format);
@@ -43,19 +44,12 @@ public:
     }
 
 private:
-    // The standard compiler reads the number of a back-reference (\N) or of a
-    // counted repetition ({N}, {N,M}) into a long without checking for overflow,
-    // which is undefined behaviour. A pattern with such a number is refused
-    // first, by the regex_error for that kind of number.
-    static void refuseOverflowingNumbers(const std::string& pattern);
-
     static constexpr const char* subjectTooLong = "The text is too long to be matched against this pattern.";
 
-    // The standard engine matches by recursion: a match attempt takes stack for
-    // every pattern element it passes at every character it spans. Without an
-    // unbounded repetition an attempt is bounded by the compiled pattern alone;
-    // with one it may span the whole subject, so the estimate of that must fit.
-    static bool fitsOnStack(const std::string& subject, const std::string& pattern);
+    // The standard engine matches by recursion, so a long subject against a pattern
+    // with an unbounded repetition could exhaust the stack: the estimate of what the
+    // match takes must fit in the stack left.
+    static bool fitsOnStack(const RegexStackEstimate& estimate, std::size_t subjectLength);
 };
 
 } // namespace OrvoInterpreter::Functions

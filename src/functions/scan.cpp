@@ -28,7 +28,9 @@ Scan::VariablePointer Scan::execute(const TokenPointer& callToken, const ScopePo
         if (!target) {
             return call.failInvalidArgument();
         }
-        // At the end of input getline leaves the line empty, which is what the target receives.
+        // Once the end of input is reached getline no longer touches the line, so the
+        // text of the last line read would be handed on again.
+        line.clear();
         std::getline(std::cin, line);
         // The node's own value object takes the line: a variable, a table element
         // or even a literal changes; a number records its own conversion error.

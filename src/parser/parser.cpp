@@ -10,8 +10,10 @@
 #include "functions/customfunction.h"
 #include "functions/functions.h"
 #include "helpers/typedetector.h"
+#include "nodes/binaryoperatornode.h"
 #include "nodes/node.h"
 #include "nodes/nodefactory.h"
+#include "nodes/nodetype.h"
 #include "passable.h"
 #include "tokens/token.h"
 #include "tokens/tokenlist.h"
@@ -366,6 +368,14 @@ Parser::Statement Parser::chain(NodePointer statement)
     };
 }
 
+// An expression with an infix operator at its top.
+static bool isOperatorExpression(const Nodes::Node& node)
+{
+    const int type = node.getType();
+    return Nodes::BinaryOperatorNode::isBinaryOperator(type) || type == Nodes::IF_AND_NODE ||
+           type == Nodes::IF_OR_NODE;
+}
+
 // The value of "x op= e": x op e, its nodes carrying the block's end token.
 Parser::NodePointer Parser::compoundValue(TokenType operatorType, const TokenPointer& endToken, const std::string& name,
                                           NodePointer value)
@@ -386,6 +396,12 @@ Parser::NodePointer Parser::compoundValue(TokenType operatorType, const TokenPoi
         break;
     default:
         return value;
+    }
+    // The operator stands where the script wrote none, so the formatter
+    // brackets an operand that has operators of its own: x *= 2 + 3 prints as
+    // x=x*(2+3), not as x=x*2+3.
+    if (value && isOperatorExpression(*value)) {
+        value = createBracketNode(passable, std::move(value));
     }
     NodePointer variable = nodeFactory->CreateGetVarNode(passable, endToken, name);
     return ((*nodeFactory).*create)(passable, endToken, std::move(variable), std::move(value));
@@ -469,14 +485,9 @@ std::optional<Parser::Statement> Parser::parseFunctionDefinition()
     // Placeholders from here on, so that the body cannot define the name again.
     functions->addFunction(name);
     userFunctions->addFunction(name);
-    const auto abandon = [this, &name]() -> std::optional<Statement> {
-        functions->removeFunction(name);
-        userFunctions->removeFunction(name);
-        return std::nullopt;
-    };
-    if (!expect(TokenType::OPEN_BRACKET)) {
-        return abandon();
-    }
+    // Every expect runs, so each missing token records its own error; the
+    // definition is dropped only after the body has been read.
+    bool complete = expect(TokenType::OPEN_BRACKET);
     std::vector<std::string> parameterNames;
     if (!isCurrent(TokenType::CLOSE_BRACKET)) {
         do {
@@ -484,12 +495,14 @@ std::optional<Parser::Statement> Parser::parseFunctionDefinition()
             nextToken();
         } while (accept(TokenType::COMMA) && !accept(TokenType::CLOSE_BRACKET) && !isEnd());
     }
-    if (!expect(TokenType::CLOSE_BRACKET) || !expect(TokenType::OPEN_CURLY_BRACKET)) {
-        return abandon();
-    }
+    complete = expect(TokenType::CLOSE_BRACKET) && complete;
+    complete = expect(TokenType::OPEN_CURLY_BRACKET) && complete;
     NodePointer body = parseBlock();
-    if (!expect(TokenType::CLOSE_CURLY_BRACKET)) {
-        return abandon();
+    complete = expect(TokenType::CLOSE_CURLY_BRACKET) && complete;
+    if (!complete) {
+        functions->removeFunction(name);
+        userFunctions->removeFunction(name);
+        return std::nullopt;
     }
     const auto function = std::make_shared<Functions::CustomFunction>(passable, currentToken, name,
                                                                       std::move(parameterNames), std::move(body));
@@ -538,7 +551,9 @@ std::optional<Parser::Statement> Parser::parseIf()
 
 // else -> "else" "if" "(" expression ")" "{" block "}" [else] | "else" "{" block "}"
 // An else-if chain is read in a loop; its IfNodes all carry the token after
-// the whole chain, and a part that fails ends the chain before it.
+// the whole chain, and a part that fails ends the chain before it. Unlike the
+// head of an if, a part runs every expect, each missing token recording its
+// own error.
 Parser::NodePointer Parser::parseElseStatement()
 {
     struct ElseIf {
@@ -549,23 +564,21 @@ Parser::NodePointer Parser::parseElseStatement()
     NodePointer finalElse = emptyNode;
     while (accept("else")) {
         if (!accept("if")) {
-            if (expect(TokenType::OPEN_CURLY_BRACKET)) {
-                NodePointer block = parseBlock();
-                if (expect(TokenType::CLOSE_CURLY_BRACKET)) {
-                    finalElse = std::move(block);
-                }
+            bool complete = expect(TokenType::OPEN_CURLY_BRACKET);
+            NodePointer block = parseBlock();
+            complete = expect(TokenType::CLOSE_CURLY_BRACKET) && complete;
+            if (complete) {
+                finalElse = std::move(block);
             }
             break;
         }
-        if (!expect(TokenType::OPEN_BRACKET)) {
-            break;
-        }
+        bool complete = expect(TokenType::OPEN_BRACKET);
         NodePointer condition = parseBoolean();
-        if (!expect(TokenType::CLOSE_BRACKET) || !expect(TokenType::OPEN_CURLY_BRACKET)) {
-            break;
-        }
+        complete = expect(TokenType::CLOSE_BRACKET) && complete;
+        complete = expect(TokenType::OPEN_CURLY_BRACKET) && complete;
         NodePointer block = parseBlock();
-        if (!expect(TokenType::CLOSE_CURLY_BRACKET)) {
+        complete = expect(TokenType::CLOSE_CURLY_BRACKET) && complete;
+        if (!complete) {
             break;
         }
         elseIfs.push_back({std::move(condition), std::move(block)});
@@ -619,7 +632,10 @@ std::optional<Parser::Statement> Parser::parseFunction()
     nextToken();
     expect(TokenType::OPEN_BRACKET);
     NodeList arguments = parseArguments();
-    if (!expect(TokenType::CLOSE_BRACKET) || !expectSemicolon()) {
+    // Both expects run: each one that fails records its own error.
+    const bool closed = expect(TokenType::CLOSE_BRACKET);
+    const bool ended = expectSemicolon();
+    if (!closed || !ended) {
         return std::nullopt;
     }
     // import(...) is parsed like any call but contributes nothing.

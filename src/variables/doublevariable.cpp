@@ -24,6 +24,13 @@ namespace {
 // and exponent, not digits.
 constexpr std::size_t maximumTextLength = 8;
 
+// The cut may only shorten the fraction: a text whose cut would reach a digit before
+// the point or its exponent would print another number, so it stays whole.
+bool cutKeepsMagnitude(const std::string& text)
+{
+    return text.find('e') == std::string::npos && text.find('.') <= maximumTextLength;
+}
+
 // Integral values within the 64-bit range print through the integer; beyond
 // it every double is an integer already and prints as its exact digits.
 std::string integralText(double integral)
@@ -94,7 +101,7 @@ std::string DoubleVariable::numberText(double number, int precision)
         return integralText(std::round(number));
     }
     std::string text = generalText(number, precision);
-    if (text.size() > maximumTextLength) {
+    if (text.size() > maximumTextLength && cutKeepsMagnitude(text)) {
         text.resize(maximumTextLength);
     }
     return text;
@@ -115,20 +122,25 @@ VariablePointer DoubleVariable::getValue()
     return newNumber(value);
 }
 
-void DoubleVariable::setValue(const std::string& text)
+bool DoubleVariable::readNumber(const char* text, double& number)
 {
     // strtod reads as std::stod does (leading blanks, longest numeric prefix)
     // but reports failure instead of throwing.
-    const char* start = text.c_str();
     char* end = nullptr;
     errno = 0;
-    const double parsed = std::strtod(start, &end);
-    if (end == start || errno == ERANGE) {
-        record(passable->getErrorFactory()->couldNotConvertStringToNumber(
-            token, getName(), "setValue", end == start ? "stod" : "stod: out of range"));
-        return;
+    const double parsed = std::strtod(text, &end);
+    if (end == text || errno == ERANGE) {
+        return false;
     }
-    value = parsed;
+    number = parsed;
+    return true;
+}
+
+void DoubleVariable::setValue(const std::string& text)
+{
+    if (!readNumber(text.c_str(), value)) {
+        record(passable->getErrorFactory()->couldNotConvertStringToNumber(token, getName(), "setValue", "stod"));
+    }
 }
 
 void DoubleVariable::setValue(const VariablePointer&) {}

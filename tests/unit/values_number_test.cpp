@@ -34,9 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
         NumberTextCase{2.5, "2.5"}, NumberTextCase{0.1 + 0.2, "0.3"}, NumberTextCase{1.0 / 3, "0.333333"},
         NumberTextCase{-1.0 / 3, "-0.33333"}, NumberTextCase{3.14159265358979, "3.141592"},
         NumberTextCase{100000.25, "100000.2"}, NumberTextCase{12345678.9, "12345678"},
-        NumberTextCase{123456789.5, "12345678"}, NumberTextCase{0.000123, "0.000123"},
+        NumberTextCase{123456789.5, "123456789.5"}, NumberTextCase{0.000123, "0.000123"},
         NumberTextCase{0.00001, "1e-05"}, NumberTextCase{1.5e-9, "1.5e-09"},
-        NumberTextCase{1.23456789e-7, "1.234567"}, NumberTextCase{1000000000000000.5, "1e+15"},
+        NumberTextCase{1.23456789e-7, "1.23456789e-07"}, NumberTextCase{1000000000000000.5, "1e+15"},
+        // The cut shortens only the fraction: digits before the point and the exponent stay.
+        NumberTextCase{-1234567.5, "-1234567"}, NumberTextCase{123456789012345.6, "123456789012346"},
+        NumberTextCase{1234567890123456.5, "1.23456789012346e+15"}, NumberTextCase{-1.2345e-8, "-1.2345e-08"},
         // Within 1e-9 of an integer: the nearest integer, never cut.
         NumberTextCase{2.9999999999, "3"}, NumberTextCase{2.0000000001, "2"}, NumberTextCase{0.999999999, "1"},
         NumberTextCase{(0.1 + 0.7) * 10, "8"}, NumberTextCase{-0.0, "0"}, NumberTextCase{1e-10, "0"},

@@ -1,0 +1,26 @@
+// RegexStackEstimate: an upper bound on the stack the standard regular-expression
+// engine takes to match a pattern, read from the pattern's text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace OrvoInterpreter::Functions {
+
+class RegexStackEstimate {
+public:
+    // Reads the pattern the way the standard ECMAScript compiler does. Any text is
+    // taken: for one that does not compile the estimate means nothing, but the
+    // reading still refuses, by the compiler's own regex_error, a number that the
+    // compiler would read with overflow.
+    explicit RegexStackEstimate(const std::string& pattern);
+
+    // Bytes of stack that matching a subject of length bytes may take at most.
+    double bytesFor(std::size_t length) const { return perCharacter * static_cast<double>(length) + fixed; }
+
+private:
+    double perCharacter = 0;
+    double fixed = 0;
+};
+
+} // namespace OrvoInterpreter::Functions
