@@ -1,5 +1,7 @@
 #include "functions/filewrite.h"
 
+#include <string>
+
 #include "functions/builtincall.h"
 #include "io/io.h"
 #include "variables/variable.h"
@@ -23,8 +25,10 @@ FileWrite::VariablePointer FileWrite::execute(const TokenPointer& callToken, con
     if (!call.evaluate()) {
         return call.number(0);
     }
+    const std::string path = call.value(0)->toString();
+    std::string scratch;
     // A write that does not reach the file (missing directory, full disk) is a failure too.
-    if (!IO::IO::write(call.value(0)->toString(), call.value(1)->toString())) {
+    if (!IO::IO::write(path, call.value(1)->textView(scratch))) {
         call.failInvalidArgument();
         return call.number(0);
     }

@@ -1,12 +1,14 @@
-// RegexRoutines: the stack bound of the regular-expression built-ins.
+// RegexRoutines: the compiled patterns and the stack bound of the regular-expression built-ins.
 #include "functions/regexroutines.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <regex>
+#include <utility>
 
 #include "helpers/runstack.h"
+#include "passable.h"
 
 namespace OrvoInterpreter::Functions {
 
@@ -91,6 +93,19 @@ bool digitsOverflow(const std::string& pattern, std::size_t& position)
 
 } // namespace
 
+const RegexCache::Entry& RegexRoutines::compile(const BuiltinCall& call, std::string_view text)
+{
+    constexpr RegexCache::Flags grammar = std::regex::ECMAScript;
+    RegexCache& cache = call.passable()->getRegexCache();
+    if (const RegexCache::Entry* kept = cache.find(text, grammar)) {
+        return *kept;
+    }
+    std::string owned(text);
+    refuseOverflowingNumbers(owned);
+    std::regex pattern(owned, grammar);
+    return cache.keep(std::move(owned), grammar, std::move(pattern));
+}
+
 void RegexRoutines::refuseOverflowingNumbers(const std::string& pattern)
 {
     // The compiler reads numbers only outside brackets: after a backslash, and
@@ -123,7 +138,7 @@ void RegexRoutines::refuseOverflowingNumbers(const std::string& pattern)
     }
 }
 
-bool RegexRoutines::fitsOnStack(const std::string& subject, const std::string& pattern)
+bool RegexRoutines::fitsOnStack(std::string_view subject, const std::string& pattern)
 {
     if (!repeatsWithoutBound(pattern)) {
         return true;

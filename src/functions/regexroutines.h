@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <regex>
 #include <string>
+#include <string_view>
 
 #include "functions/builtincall.h"
+#include "functions/regexcache.h"
 #include "helpers/stepbudget.h"
 #include "variables/variable.h"
 
@@ -27,22 +29,27 @@ public:
         if (!call.exactly(count)) {
             return {};
         }
-        const std::string subject = call.value(0)->toString();
-        const std::string patternText = call.value(1)->toString();
+        std::string subjectScratch;
+        std::string patternScratch;
+        const std::string_view subject = call.value(0)->textView(subjectScratch);
+        const std::string_view patternText = call.value(1)->textView(patternScratch);
         const std::string format = count > 2 ? call.value(2)->toString() : std::string();
         try {
-            refuseOverflowingNumbers(patternText);
-            const std::regex pattern(patternText, std::regex::ECMAScript);
-            if (!fitsOnStack(subject, patternText) || Helpers::StepBudget::regexTooCostly(subject, patternText)) {
+            const RegexCache::Entry& compiled = compile(call, patternText);
+            if (!fitsOnStack(subject, compiled.text) || Helpers::StepBudget::regexTooCostly(subject, compiled.text)) {
                 return call.failOther(subjectTooLong);
             }
-            return work(subject, pattern, format);
+            return work(subject, compiled.pattern, format);
         } catch (const std::regex_error& exception) {
             return call.failOther(exception.what());
         }
     }
 
 private:
+    // The pattern from the run's cache, or compiled now and kept; throws the
+    // compiler's regex_error for a pattern it refuses.
+    static const RegexCache::Entry& compile(const BuiltinCall& call, std::string_view text);
+
     // The standard compiler reads the number of a back-reference (\N) or of a
     // counted repetition ({N}, {N,M}) into a long without checking for overflow,
     // which is undefined behaviour. A pattern with such a number is refused
@@ -55,7 +62,7 @@ private:
     // every pattern element it passes at every character it spans. Without an
     // unbounded repetition an attempt is bounded by the compiled pattern alone;
     // with one it may span the whole subject, so the estimate of that must fit.
-    static bool fitsOnStack(const std::string& subject, const std::string& pattern);
+    static bool fitsOnStack(std::string_view subject, const std::string& pattern);
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -23,4 +23,13 @@ double TextPosition::toNumber(std::string::size_type position)
     return position == std::string::npos ? -1.0 : static_cast<double>(position);
 }
 
+std::string TextPosition::cut(std::string_view text, std::string::size_type position, std::string::size_type count)
+{
+    if (position > text.size()) {
+        // Only a failing cut copies the whole text, to throw what substr throws.
+        return std::string(text).substr(position, count);
+    }
+    return std::string(text.substr(position, count));
+}
+
 } // namespace OrvoInterpreter::Functions

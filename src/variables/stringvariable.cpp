@@ -248,13 +248,12 @@ VariablePointer StringVariable::compare(Relation relation, const char* operation
         record(passable->getErrorFactory()->failedToCompare(token, operation, getName(), Types::VarType::STRING));
         return emptyResult;
     }
-    std::string copy;
-    const std::string& own = whole(copy);
+    const std::string_view own = text();
     if (Helpers::TypeDetector::isNumeric(own)) {
         // A temporary number; an unreadable text (400 digits) records its
         // conversion error from it and compares as 0.
         DoubleVariable number(passable);
-        number.setValue(own);
+        number.setValue(std::string(own));
         switch (relation) {
         case Relation::Under:
             return number.ifUnder(other, token);
@@ -270,8 +269,9 @@ VariablePointer StringVariable::compare(Relation relation, const char* operation
             return number.ifNotEqual(other, token);
         }
     }
-    // std::string compares bytes as unsigned values, the shorter prefix first.
-    const int order = std::string_view(own).compare(other->toString());
+    // Bytes compare as unsigned values, the shorter prefix first.
+    std::string scratch;
+    const int order = own.compare(other->textView(scratch));
     bool holds = false;
     switch (relation) {
     case Relation::Under:

@@ -44,6 +44,7 @@ public:
     double toDouble() override;
     long long toInt() override;
     std::string toString() override { return std::string(text()); }
+    std::string_view textView(std::string&) override { return text(); }
     std::string toJSON() override;
     bool toBool() override { return text() != "0"; }
     Types::VarType getType() override { return Types::VarType::STRING; }
