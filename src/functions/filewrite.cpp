@@ -1,7 +1,5 @@
 #include "functions/filewrite.h"
 
-#include <string>
-
 #include "functions/builtincall.h"
 #include "io/io.h"
 #include "variables/variable.h"
@@ -25,10 +23,8 @@ FileWrite::VariablePointer FileWrite::execute(const TokenPointer& callToken, con
     if (!call.evaluate()) {
         return call.number(0);
     }
-    const std::string path = call.value(0)->toString();
-    std::string scratch;
     // A write that does not reach the file (missing directory, full disk) is a failure too.
-    if (!IO::IO::write(path, call.value(1)->textView(scratch))) {
+    if (!IO::IO::write(call.value(0)->toString(), call.value(1)->toString())) {
         call.failInvalidArgument();
         return call.number(0);
     }

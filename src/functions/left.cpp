@@ -25,7 +25,8 @@ Left::VariablePointer Left::execute(const TokenPointer& callToken, const ScopePo
     }
     std::string scratch;
     const std::string_view text = call.value(0)->textView(scratch);
-    return call.guarded([&] { return call.text(TextPosition::cut(text, 0, TextPosition::fromValue(*call.value(1)))); });
+    return call.guarded(
+        [&] { return call.textCopy(TextPosition::cut(text, 0, TextPosition::fromValue(*call.value(1)))); });
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -29,9 +29,9 @@ Mid::VariablePointer Mid::execute(const TokenPointer& callToken, const ScopePoin
     VariablePointer cut = call.guarded([&] {
         const std::string::size_type position = TextPosition::fromValue(*call.value(1));
         const std::string::size_type count = TextPosition::fromValue(*call.value(2));
-        return call.text(TextPosition::cut(text, position, count));
+        return call.textCopy(TextPosition::cut(text, position, count));
     });
-    return cut ? cut : call.text(std::string(text));
+    return cut ? cut : call.textCopy(text);
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -28,7 +28,7 @@ Right::VariablePointer Right::execute(const TokenPointer& callToken, const Scope
     const std::string_view text = call.value(0)->textView(scratch);
     return call.guarded([&] {
         const std::string::size_type count = TextPosition::fromValue(*call.value(1));
-        return call.text(TextPosition::cut(text, text.size() - count, count));
+        return call.textCopy(TextPosition::cut(text, text.size() - count, count));
     });
 }
 

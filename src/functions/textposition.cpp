@@ -1,6 +1,7 @@
 #include "functions/textposition.h"
 
 #include <cmath>
+#include <string>
 
 #include "helpers/numberconversion.h"
 #include "variables/variable.h"
@@ -23,13 +24,14 @@ double TextPosition::toNumber(std::string::size_type position)
     return position == std::string::npos ? -1.0 : static_cast<double>(position);
 }
 
-std::string TextPosition::cut(std::string_view text, std::string::size_type position, std::string::size_type count)
+std::string_view TextPosition::cut(std::string_view text, std::string::size_type position,
+                                   std::string::size_type count)
 {
     if (position > text.size()) {
-        // Only a failing cut copies the whole text, to throw what substr throws.
-        return std::string(text).substr(position, count);
+        // Throws what substr throws; only a failing cut copies the text.
+        static_cast<void>(std::string(text).substr(position, count));
     }
-    return std::string(text.substr(position, count));
+    return text.substr(position, count);
 }
 
 } // namespace OrvoInterpreter::Functions

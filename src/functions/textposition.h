@@ -24,10 +24,10 @@ public:
     static std::string::size_type fromValue(Variables::Variable& value);
     // A found position as a number; not found (npos) is -1.
     static double toNumber(std::string::size_type position);
-    // What std::string::substr gives for the same text, copying only the bytes
-    // cut out; a position past the end throws substr's own out_of_range, whose
-    // text the built-ins' errors quote.
-    static std::string cut(std::string_view text, std::string::size_type position, std::string::size_type count);
+    // The bytes std::string::substr gives for the same text; a position past the
+    // end throws substr's own out_of_range, whose text the built-ins' errors quote.
+    static std::string_view cut(std::string_view text, std::string::size_type position,
+                                std::string::size_type count);
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -30,7 +30,7 @@ BuiltinCall::VariablePointer TextTransforms::apply(BuiltinCall& call, Narrowing 
         return {};
     }
     std::string scratch;
-    return call.text(std::string(narrowing(call.value(0)->textView(scratch))));
+    return call.textCopy(narrowing(call.value(0)->textView(scratch)));
 }
 
 std::string_view TextTransforms::trimStart(std::string_view text)

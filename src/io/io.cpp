@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <sstream>
-#include <string_view>
 
 namespace OrvoInterpreter::IO {
 
@@ -10,7 +9,7 @@ namespace {
 
 // A write is only reported as done once the data reached the file: a full
 // disk or an I/O error shows up as a failed stream after closing.
-bool writeWithMode(const std::string& path, std::string_view data, std::ios::openmode mode)
+bool writeWithMode(const std::string& path, const std::string& data, std::ios::openmode mode)
 {
     std::ofstream file(path, mode | std::ios::binary);
     if (!file.is_open() || file.fail()) {
@@ -34,12 +33,12 @@ std::string IO::read(const std::string& path)
     return content.str();
 }
 
-bool IO::write(const std::string& path, std::string_view data)
+bool IO::write(const std::string& path, const std::string& data)
 {
     return writeWithMode(path, data, std::ios::out | std::ios::trunc);
 }
 
-bool IO::append(const std::string& path, std::string_view data)
+bool IO::append(const std::string& path, const std::string& data)
 {
     return writeWithMode(path, data, std::ios::out | std::ios::app);
 }

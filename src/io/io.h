@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace OrvoInterpreter::IO {
 
@@ -14,9 +13,9 @@ public:
     // The whole content byte for byte; the empty text when the file cannot be read.
     static std::string read(const std::string& path);
     // Replaces the content; false when the file cannot be opened or the data was not fully written.
-    static bool write(const std::string& path, std::string_view data);
+    static bool write(const std::string& path, const std::string& data);
     // Adds at the end, creating the file; false when it cannot be opened or the data was not fully written.
-    static bool append(const std::string& path, std::string_view data);
+    static bool append(const std::string& path, const std::string& data);
     static bool fileExists(const std::string& path);
 };
 

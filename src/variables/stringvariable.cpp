@@ -100,6 +100,11 @@ VariablePointer StringVariable::create(const PassablePointer& passable, std::str
     return std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable, std::move(text));
 }
 
+VariablePointer StringVariable::create(const PassablePointer& passable, std::string_view text)
+{
+    return create(passable, newBuffer(text), text.size());
+}
+
 VariablePointer StringVariable::create(const PassablePointer& passable, Buffer buffer, std::size_t length)
 {
     return std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable, std::move(buffer),
@@ -112,6 +117,14 @@ StringVariable::Buffer StringVariable::newBuffer(std::string text)
         return nullptr;
     }
     return std::allocate_shared<std::string>(Helpers::PoolAllocator<std::string>(), std::move(text));
+}
+
+StringVariable::Buffer StringVariable::newBuffer(std::string_view text)
+{
+    if (text.empty()) {
+        return nullptr;
+    }
+    return std::allocate_shared<std::string>(Helpers::PoolAllocator<std::string>(), text);
 }
 
 void StringVariable::assign(std::string newText)
@@ -361,7 +374,7 @@ VariablePointer StringVariable::get(const std::string& key, const TokenPointer& 
         record(passable->getErrorFactory()->outOfBounds(token, getName()));
         return emptyResult;
     }
-    return create(passable, std::string(1, text()[static_cast<std::size_t>(index)]));
+    return create(passable, text().substr(static_cast<std::size_t>(index), 1));
 }
 
 void StringVariable::set(const std::string&, const VariablePointer&, const TokenPointer& token)
