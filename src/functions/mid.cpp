@@ -31,7 +31,10 @@ Mid::VariablePointer Mid::execute(const TokenPointer& callToken, const ScopePoin
         const std::string::size_type count = TextPosition::fromValue(*call.value(2));
         return call.textCopy(TextPosition::cut(text, position, count));
     });
-    return cut ? cut : call.textCopy(text);
+    if (cut) {
+        return cut;
+    }
+    return call.textCopy(text);
 }
 
 } // namespace OrvoInterpreter::Functions
