@@ -7,6 +7,7 @@
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
 #include "helpers/runstack.h"
+#include "nodes/literalvalue.h"
 #include "nodes/node.h"
 #include "passable.h"
 #include "tokens/token.h"
@@ -151,12 +152,12 @@ Function::VariablePointer CustomFunction::failWithTrace(const TokenPointer& call
 
 std::string CustomFunction::toString(const NodeList&)
 {
-    std::string text = "function " + getName() + "(";
+    std::string text = "function " + Nodes::LiteralValue::name(getName()) + "(";
     for (std::size_t position = 0; position < parameterNames.size(); ++position) {
         if (position > 0) {
             text += ",";
         }
-        text += parameterNames[position];
+        text += Nodes::LiteralValue::name(parameterNames[position]);
     }
     text += "){";
     if (body) {

@@ -7,8 +7,9 @@ std::string EscapeCharacterOutput::output(const std::string& text)
     std::string escaped;
     escaped.reserve(text.size());
     for (const char character : text) {
-        // The scanner drops a backslash and takes the next byte literally.
-        if (character == '"' || character == '\\') {
+        // The scanner drops a backslash and takes the next byte literally; either
+        // quote would end the literal.
+        if (character == '"' || character == '\'' || character == '\\') {
             escaped += '\\';
         }
         escaped += character;

@@ -10,7 +10,7 @@ class EscapeCharacterOutput {
 public:
     EscapeCharacterOutput() = default;
 
-    // A backslash goes before each double quote and each backslash.
+    // A backslash goes before each quote, single or double, and each backslash.
     static std::string output(const std::string& text);
     // Only the double quote is escaped in this form.
     static std::string output(char character);

@@ -48,8 +48,9 @@ Node::VariablePointer AddConstNode::execute(const ScopePointer& globalScope, con
 
 std::string AddConstNode::toString() const
 {
+    // Without a value it prints as written, which parses back to this node.
     if (!value) {
-        return {};
+        return "const " + variableName;
     }
     return "const " + variableName + "=" + value->toString();
 }

@@ -43,8 +43,9 @@ Node::VariablePointer AddVarNode::execute(const ScopePointer& globalScope, const
 
 std::string AddVarNode::toString() const
 {
+    // Without a value it prints as written, which parses back to this node.
     if (!value) {
-        return {};
+        return "let " + variableName;
     }
     return "let " + variableName + "=" + value->toString();
 }

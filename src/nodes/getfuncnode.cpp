@@ -6,6 +6,7 @@
 #include "errorreporting/errorfactory.h"
 #include "functions/function.h"
 #include "functions/functions.h"
+#include "nodes/literalvalue.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -35,7 +36,7 @@ Node::VariablePointer GetFuncNode::execute(const ScopePointer& globalScope, cons
 
 std::string GetFuncNode::toString() const
 {
-    std::string text = functionName + "(";
+    std::string text = LiteralValue::name(functionName) + "(";
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         if (!arguments[index]) {
             continue;

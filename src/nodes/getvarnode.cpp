@@ -4,6 +4,7 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "nodes/literalvalue.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -31,6 +32,11 @@ const Node::VariablePointer& GetVarNode::search(const ScopePointer& globalScope,
         return local;
     }
     return globalScope->getVariableManager()->get(variableName, globalLookup);
+}
+
+std::string GetVarNode::toString() const
+{
+    return LiteralValue::name(variableName);
 }
 
 } // namespace OrvoInterpreter::Nodes

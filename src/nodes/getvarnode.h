@@ -16,7 +16,7 @@ public:
     GetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName);
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
-    std::string toString() const override { return variableName; }
+    std::string toString() const override;
     int getType() const override { return GET_VAR_NODE; }
     bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int) override
     {

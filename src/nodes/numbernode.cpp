@@ -4,13 +4,15 @@
 
 #include "errorreporting/debug.h"
 #include "nodes/literalvalue.h"
+#include "tokens/token.h"
 #include "variables/doublevariable.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Nodes {
 
 NumberNode::NumberNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text)
-    : Node("NumberNode", std::move(passable), std::move(token)), value(LiteralValue::build(this->passable, text))
+    : Node("NumberNode", std::move(passable), std::move(token)), value(LiteralValue::build(this->passable, text)),
+      written(text), quotedInSource(this->token && this->token->getType() == Types::TokenType::TEXT)
 {
 }
 
@@ -28,11 +30,10 @@ std::string NumberNode::toString() const
     if (!value) {
         return {};
     }
-    // The number text of the value, not the literal as written: 007 prints as 7.
     if (value->getType() == Types::VarType::STRING) {
         return LiteralValue::quoted(value->toString());
     }
-    return value->toString();
+    return LiteralValue::numberSource(written, quotedInSource);
 }
 
 } // namespace OrvoInterpreter::Nodes

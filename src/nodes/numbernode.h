@@ -32,6 +32,9 @@ public:
 
 private:
     VariablePointer value;
+    // The literal as the script wrote it, for the formatter.
+    std::string written;
+    bool quotedInSource;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -36,8 +36,9 @@ void SetReturnNode::executeForEffect(const ScopePointer& globalScope, const Scop
 
 std::string SetReturnNode::toString() const
 {
+    // Without a value it prints as written, which parses back to this node.
     if (!value) {
-        return {};
+        return "return";
     }
     return "return " + value->toString();
 }

@@ -79,8 +79,9 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
 
 std::string SetVarNode::toString() const
 {
+    // Without a value it prints as written, which parses back to this node.
     if (!value) {
-        return {};
+        return variableName;
     }
     return variableName + "=" + value->toString();
 }

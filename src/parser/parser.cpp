@@ -10,8 +10,10 @@
 #include "functions/customfunction.h"
 #include "functions/functions.h"
 #include "helpers/typedetector.h"
+#include "nodes/binaryoperatornode.h"
 #include "nodes/node.h"
 #include "nodes/nodefactory.h"
+#include "nodes/nodetype.h"
 #include "passable.h"
 #include "tokens/token.h"
 #include "tokens/tokenlist.h"
@@ -366,6 +368,14 @@ Parser::Statement Parser::chain(NodePointer statement)
     };
 }
 
+// An expression with an infix operator at its top.
+static bool isOperatorExpression(const Nodes::Node& node)
+{
+    const int type = node.getType();
+    return Nodes::BinaryOperatorNode::isBinaryOperator(type) || type == Nodes::IF_AND_NODE ||
+           type == Nodes::IF_OR_NODE;
+}
+
 // The value of "x op= e": x op e, its nodes carrying the block's end token.
 Parser::NodePointer Parser::compoundValue(TokenType operatorType, const TokenPointer& endToken, const std::string& name,
                                           NodePointer value)
@@ -386,6 +396,12 @@ Parser::NodePointer Parser::compoundValue(TokenType operatorType, const TokenPoi
         break;
     default:
         return value;
+    }
+    // The operator stands where the script wrote none, so the formatter
+    // brackets an operand that has operators of its own: x *= 2 + 3 prints as
+    // x=x*(2+3), not as x=x*2+3.
+    if (value && isOperatorExpression(*value)) {
+        value = createBracketNode(passable, std::move(value));
     }
     NodePointer variable = nodeFactory->CreateGetVarNode(passable, endToken, name);
     return ((*nodeFactory).*create)(passable, endToken, std::move(variable), std::move(value));

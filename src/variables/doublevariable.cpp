@@ -115,20 +115,25 @@ VariablePointer DoubleVariable::getValue()
     return newNumber(value);
 }
 
-void DoubleVariable::setValue(const std::string& text)
+bool DoubleVariable::readNumber(const char* text, double& number)
 {
     // strtod reads as std::stod does (leading blanks, longest numeric prefix)
     // but reports failure instead of throwing.
-    const char* start = text.c_str();
     char* end = nullptr;
     errno = 0;
-    const double parsed = std::strtod(start, &end);
-    if (end == start || errno == ERANGE) {
-        record(passable->getErrorFactory()->couldNotConvertStringToNumber(
-            token, getName(), "setValue", end == start ? "stod" : "stod: out of range"));
-        return;
+    const double parsed = std::strtod(text, &end);
+    if (end == text || errno == ERANGE) {
+        return false;
     }
-    value = parsed;
+    number = parsed;
+    return true;
+}
+
+void DoubleVariable::setValue(const std::string& text)
+{
+    if (!readNumber(text.c_str(), value)) {
+        record(passable->getErrorFactory()->couldNotConvertStringToNumber(token, getName(), "setValue", "stod"));
+    }
 }
 
 void DoubleVariable::setValue(const VariablePointer&) {}

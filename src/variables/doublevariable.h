@@ -118,6 +118,9 @@ public:
     // The text every number prints as: integral values in full, others with
     // `precision` significant digits cut to their first 8 characters.
     static std::string numberText(double number, int precision = defaultPrecision);
+    // A text read as std::stod reads it; false, with `number` unchanged, where
+    // std::stod would throw (no number at the start, or out of range).
+    static bool readNumber(const char* text, double& number);
 
 private:
     // Significant digits of the text form.

@@ -166,13 +166,8 @@ void StringVariable::setValue(const VariablePointer&) {}
 double StringVariable::toDouble()
 {
     std::string copy;
-    const char* start = whole(copy).c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double parsed = std::strtod(start, &end);
-    if (end == start || errno == ERANGE) {
-        return 0.0;
-    }
+    double parsed = 0.0;
+    DoubleVariable::readNumber(whole(copy).c_str(), parsed);
     return parsed;
 }
 

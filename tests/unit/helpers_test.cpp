@@ -124,7 +124,7 @@ TEST(EscapeCharacterOutputTest, Output)
         { "a\"b", "a\\\"b" },
         { "\\", "\\\\" },
         { "", "" },
-        { "it's", "it's" },
+        { "it's", "it\\'s" },
         { "\\\"", "\\\\\\\"" },
         { "plain", "plain" },
     };

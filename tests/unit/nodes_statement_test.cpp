@@ -267,7 +267,7 @@ TEST_F(StatementNodesTest, TextForms)
         {semicolon(semicolon(variable("a"))), "a;"},
         {semicolon(nullptr), ""},
         {returning(number("5")), "return 5"},
-        {returning(nullptr), ""},
+        {returning(nullptr), "return"},
         {make<IfNode>(variable("c"), nullptr, nullptr), "if (c){}"},
         {make<IfNode>(variable("c"), chain({variable("a")}), chain({variable("b")})), "if (c){a}else{b}"},
         {make<WhileNode>(variable("c"), chain({variable("a")}), chain({variable("b")})), "while (c){a}b"},

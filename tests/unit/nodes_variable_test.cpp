@@ -213,7 +213,8 @@ TEST_F(VariableNodesTest, IncrementRefusals)
                                                     "RUNTIME_ERROR: Invalid expression in 'DecrementNode' at line number 7"}));
 }
 
-TEST_F(VariableNodesTest, LiteralsAreBuiltOnceAndPrintInTheirNumberText)
+// A number literal prints in its number text only where that reads back as the same number.
+TEST_F(VariableNodesTest, LiteralsAreBuiltOnceAndPrintAsTheSameNumber)
 {
     const NodePointer literal = number("007");
     const VariablePointer first = run(literal);
@@ -222,8 +223,12 @@ TEST_F(VariableNodesTest, LiteralsAreBuiltOnceAndPrintInTheirNumberText)
         {number("007"), "7"},
         {number("2.50"), "2.5"},
         {number(".5"), "0.5"},
-        {number("3.14159265358979"), "3.141592"},
-        {number("123456789.5"), "12345678"},
+        {number("5."), "5"},
+        {number("1.000000000000000000001"), "1"},
+        {number("3.14159265358979"), "3.14159265358979"},
+        {number("123456789.5"), "123456789.5"},
+        {number("2.9999999999"), "2.9999999999"},
+        {number("0.00001"), "0.00001"},
         {number("12"), "12"},
         {text("say \"hi\" \\o/"), "\"say \\\"hi\\\" \\\\o/\""},
         {text(""), "\"\""},
@@ -239,7 +244,7 @@ TEST_F(VariableNodesTest, LiteralBeyondTheDoubleRangeRecordsWhileBuilding)
 {
     const NodePointer literal = number("1" + std::string(400, '0'));
     EXPECT_EQ(messages(), std::vector<std::string>{"RUNTIME_ERROR: Could not convert variable string to number"});
-    EXPECT_EQ(literal->toString(), "0");
+    EXPECT_EQ(literal->toString(), "1" + std::string(400, '0'));
     EXPECT_EQ(run(literal), nullptr);
 }
 
@@ -248,11 +253,11 @@ TEST_F(VariableNodesTest, TextFormsAndKindNumbers)
     const std::vector<std::tuple<NodePointer, std::string, int>> cases = {
         {variable("x"), "x", 12},
         {make<AddVarNode>("a", number("5")), "let a=5", 2},
-        {make<AddVarNode>("a", nullptr), "", 2},
+        {make<AddVarNode>("a", nullptr), "let a", 2},
         {make<AddConstNode>("k", number("2")), "const k=2", 0},
-        {make<AddConstNode>("k", nullptr), "", 0},
+        {make<AddConstNode>("k", nullptr), "const k", 0},
         {make<SetVarNode>("x", number("1")), "x=1", 29},
-        {make<SetVarNode>("x", nullptr), "", 29},
+        {make<SetVarNode>("x", nullptr), "x", 29},
         {make<IncrementNode>(variable("i")), "i++", 22},
         {make<DecrementNode>(variable("i")), "i--", 8},
         {make<DecrementNode>(nullptr), "", 8},

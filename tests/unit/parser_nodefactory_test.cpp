@@ -108,7 +108,7 @@ TEST_F(NodeFactoryTest, EachCreateBuildsItsClassFromItsArguments)
 TEST_F(NodeFactoryTest, PassesEmptyChildrenOn)
 {
     EXPECT_EQ(factory->CreateAddNode(passable, token, number("1"), nullptr)->toString(), "");
-    EXPECT_EQ(factory->CreateSetReturnNode(passable, nullptr)->toString(), "");
+    EXPECT_EQ(factory->CreateSetReturnNode(passable, nullptr)->toString(), "return");
 }
 
 TEST_F(NodeFactoryTest, EqualNodeTurnsItsTargetIntoAnAssignment)
