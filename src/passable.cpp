@@ -5,6 +5,7 @@
 #include "errorreporting/errorfactory.h"
 #include "errorreporting/errors.h"
 #include "errorreporting/stacktracemanager.h"
+#include "functions/regexcache.h"
 
 namespace OrvoInterpreter {
 
@@ -22,6 +23,16 @@ Passable::Passable(std::shared_ptr<ErrorReporting::ErrorManager> errorManager,
       errorFactory(std::move(errorFactory)),
       stackTraceManager(std::move(stackTraceManager))
 {
+}
+
+Passable::~Passable() = default;
+
+Functions::RegexCache& Passable::getRegexCache()
+{
+    if (!regexCache) {
+        regexCache = std::make_unique<Functions::RegexCache>();
+    }
+    return *regexCache;
 }
 
 void Passable::setErrorManager(std::shared_ptr<ErrorReporting::ErrorManager> newErrorManager)

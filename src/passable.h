@@ -14,12 +14,19 @@ class ErrorFactory;
 class StackTraceManager;
 } // namespace ErrorReporting
 
+namespace Functions {
+class RegexCache;
+}
+
 class Passable {
 public:
     Passable();
     Passable(std::shared_ptr<ErrorReporting::ErrorManager> errorManager,
              std::shared_ptr<ErrorReporting::ErrorFactory> errorFactory,
              std::shared_ptr<ErrorReporting::StackTraceManager> stackTraceManager);
+    ~Passable();
+    Passable(const Passable&) = delete;
+    Passable& operator=(const Passable&) = delete;
 
     const std::shared_ptr<ErrorReporting::ErrorManager>& getErrorManager() const { return errorManager; }
     const std::shared_ptr<ErrorReporting::ErrorFactory>& getErrorFactory() const { return errorFactory; }
@@ -29,6 +36,8 @@ public:
     }
 
     Variables::ContainerRegistry& getContainerRegistry() { return containers; }
+    // Made at the first regular-expression call: most runs make none.
+    Functions::RegexCache& getRegexCache();
 
     void setErrorManager(std::shared_ptr<ErrorReporting::ErrorManager> newErrorManager);
     void setErrorFactory(std::shared_ptr<ErrorReporting::ErrorFactory> newErrorFactory);
@@ -39,6 +48,7 @@ private:
     std::shared_ptr<ErrorReporting::ErrorFactory> errorFactory;
     std::shared_ptr<ErrorReporting::StackTraceManager> stackTraceManager;
     Variables::ContainerRegistry containers;
+    std::unique_ptr<Functions::RegexCache> regexCache;
 };
 
 } // namespace OrvoInterpreter

@@ -1,6 +1,7 @@
 #include "functions/asc.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/builtincall.h"
@@ -21,7 +22,8 @@ Asc::VariablePointer Asc::execute(const TokenPointer& callToken, const ScopePoin
     if (!call.exactly(1)) {
         return emptyResult;
     }
-    const std::string text = call.value(0)->toString();
+    std::string scratch;
+    const std::string_view text = call.value(0)->textView(scratch);
     if (text.size() != 1) {
         return emptyResult;
     }

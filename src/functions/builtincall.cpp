@@ -15,7 +15,6 @@ namespace OrvoInterpreter::Functions {
 
 namespace {
 
-const BuiltinCall::VariablePointer noValue;
 const BuiltinCall::NodePointer noNode;
 
 } // namespace
@@ -102,14 +101,6 @@ BuiltinCall::VariablePointer& BuiltinCall::slot(std::size_t index)
     return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
 }
 
-const BuiltinCall::VariablePointer& BuiltinCall::value(std::size_t index) const
-{
-    if (index >= evaluatedCount) {
-        return noValue;
-    }
-    return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
-}
-
 const BuiltinCall::NodePointer& BuiltinCall::node(std::size_t index) const
 {
     return index < argumentNodes.size() ? argumentNodes[index] : noNode;
@@ -173,6 +164,11 @@ BuiltinCall::VariablePointer BuiltinCall::truth(bool truth) const
 BuiltinCall::VariablePointer BuiltinCall::text(std::string text) const
 {
     return Variables::StringVariable::create(passable(), std::move(text));
+}
+
+BuiltinCall::VariablePointer BuiltinCall::textCopy(std::string_view bytes) const
+{
+    return Variables::StringVariable::create(passable(), bytes);
 }
 
 std::shared_ptr<Variables::HashTableVariable> BuiltinCall::table() const

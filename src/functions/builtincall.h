@@ -33,6 +33,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "functions/function.h"
@@ -88,7 +89,14 @@ public:
 
     std::size_t argumentCount() const { return argumentNodes.size(); }
     // The evaluated value at a position (after evaluate), empty beyond the evaluated ones.
-    const VariablePointer& value(std::size_t index) const;
+    // Inline: the text built-ins read several per call.
+    const VariablePointer& value(std::size_t index) const
+    {
+        if (index >= evaluatedCount) {
+            return noValue;
+        }
+        return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
+    }
     // The unevaluated node at a position, empty beyond the last one.
     const NodePointer& node(std::size_t index) const;
     // Evaluates one node in the caller's scopes; a missing node gives the empty pointer.
@@ -103,10 +111,12 @@ public:
     VariablePointer failOutOfRange(const std::string& what) const;
     VariablePointer failOther(const std::string& what) const;
 
-    // Results: a new number, 1 or 0, a new text with an empty name, a new empty table.
+    // Results: a new number, 1 or 0, a new text with an empty name (textCopy:
+    // holding the bytes a view shows), a new empty table.
     VariablePointer number(double number) const;
     VariablePointer truth(bool truth) const;
     VariablePointer text(std::string text) const;
+    VariablePointer textCopy(std::string_view bytes) const;
     std::shared_ptr<Variables::HashTableVariable> table() const;
 
     // Runs work (returning a VariablePointer) under the handler of three
@@ -136,6 +146,7 @@ public:
 private:
     // Most built-ins take at most this many arguments; more spill into a vector.
     static constexpr std::size_t inlineCapacity = 4;
+    static inline const VariablePointer noValue{};
 
     bool countFails(long messageCount, bool exactRule) const;
     VariablePointer& slot(std::size_t index);

@@ -1,6 +1,7 @@
 #include "functions/instr.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/builtincall.h"
@@ -21,8 +22,10 @@ InStr::VariablePointer InStr::execute(const TokenPointer& callToken, const Scope
     if (!call.exactly(2)) {
         return emptyResult;
     }
-    const std::string text = call.value(0)->toString();
-    return call.number(TextPosition::toNumber(text.find(call.value(1)->toString())));
+    std::string textScratch;
+    std::string searchScratch;
+    const std::string_view text = call.value(0)->textView(textScratch);
+    return call.number(TextPosition::toNumber(text.find(call.value(1)->textView(searchScratch))));
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -1,6 +1,7 @@
 #include "functions/instrrev.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/builtincall.h"
@@ -22,8 +23,10 @@ InStrRev::VariablePointer InStrRev::execute(const TokenPointer& callToken, const
     if (!call.exactly(2)) {
         return emptyResult;
     }
-    const std::string text = call.value(0)->toString();
-    return call.number(TextPosition::toNumber(text.find_last_of(call.value(1)->toString())));
+    std::string textScratch;
+    std::string setScratch;
+    const std::string_view text = call.value(0)->textView(textScratch);
+    return call.number(TextPosition::toNumber(text.find_last_of(call.value(1)->textView(setScratch))));
 }
 
 } // namespace OrvoInterpreter::Functions

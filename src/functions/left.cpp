@@ -1,6 +1,7 @@
 #include "functions/left.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/builtincall.h"
@@ -22,8 +23,10 @@ Left::VariablePointer Left::execute(const TokenPointer& callToken, const ScopePo
     if (!call.exactly(2)) {
         return emptyResult;
     }
-    const std::string text = call.value(0)->toString();
-    return call.guarded([&] { return call.text(text.substr(0, TextPosition::fromValue(*call.value(1)))); });
+    std::string scratch;
+    const std::string_view text = call.value(0)->textView(scratch);
+    return call.guarded(
+        [&] { return call.textCopy(TextPosition::cut(text, 0, TextPosition::fromValue(*call.value(1)))); });
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -1,6 +1,7 @@
 #include "functions/mid.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/builtincall.h"
@@ -23,13 +24,17 @@ Mid::VariablePointer Mid::execute(const TokenPointer& callToken, const ScopePoin
     if (!call.exactly(3)) {
         return emptyResult;
     }
-    std::string text = call.value(0)->toString();
+    std::string scratch;
+    const std::string_view text = call.value(0)->textView(scratch);
     VariablePointer cut = call.guarded([&] {
         const std::string::size_type position = TextPosition::fromValue(*call.value(1));
         const std::string::size_type count = TextPosition::fromValue(*call.value(2));
-        return call.text(text.substr(position, count));
+        return call.textCopy(TextPosition::cut(text, position, count));
     });
-    return cut ? cut : call.text(std::move(text));
+    if (cut) {
+        return cut;
+    }
+    return call.textCopy(text);
 }
 
 } // namespace OrvoInterpreter::Functions

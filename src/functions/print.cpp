@@ -1,6 +1,7 @@
 #include "functions/print.h"
 
 #include <iostream>
+#include <string>
 
 #include "functions/builtincall.h"
 #include "variables/variable.h"
@@ -24,7 +25,8 @@ Print::VariablePointer Print::execute(const TokenPointer& callToken, const Scope
         }
         if (const VariablePointer value = call.evaluateNode(index)) {
             // Flushed per line so that output of a later shell command comes after it.
-            std::cout << value->toString() << '\n' << std::flush;
+            std::string scratch;
+            std::cout << value->textView(scratch) << '\n' << std::flush;
         }
     }
     return emptyResult;

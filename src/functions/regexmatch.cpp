@@ -1,6 +1,8 @@
 // RegexMatch: the texts of a pattern's groups when it matches a whole text.
 #include "functions/regexmatch.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/regexroutines.h"
@@ -19,10 +21,10 @@ RegexMatch::VariablePointer RegexMatch::execute(const TokenPointer& callToken, c
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
     return RegexRoutines::run(
-        call, 2, [&](const std::string& subject, const std::regex& pattern, const std::string&) -> VariablePointer {
+        call, 2, [&](std::string_view subject, const std::regex& pattern, const std::string&) -> VariablePointer {
             const auto groups = call.table();
-            std::smatch match;
-            if (std::regex_match(subject, match, pattern)) {
+            std::cmatch match;
+            if (std::regex_match(subject.data(), subject.data() + subject.size(), match, pattern)) {
                 for (std::size_t index = 0; index < match.size(); ++index) {
                     groups->set(std::to_string(index), call.text(match[index].str()), callToken);
                 }

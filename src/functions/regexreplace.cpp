@@ -1,6 +1,9 @@
 // RegexReplace: a text with every match of a pattern replaced by an expanded format.
 #include "functions/regexreplace.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/regexroutines.h"
@@ -16,9 +19,12 @@ RegexReplace::VariablePointer RegexReplace::execute(const TokenPointer& callToke
                                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return RegexRoutines::run(call, 3, [&](const std::string& subject, const std::regex& pattern,
+    return RegexRoutines::run(call, 3, [&](std::string_view subject, const std::regex& pattern,
                                            const std::string& format) {
-        return call.text(std::regex_replace(subject, pattern, format));
+        std::string replaced;
+        const char* const start = subject.data();
+        std::regex_replace(std::back_inserter(replaced), start, start + subject.size(), pattern, format);
+        return call.text(std::move(replaced));
     });
 }
 

@@ -1,9 +1,12 @@
-// RegexRoutines: the stack bound of the regular-expression built-ins.
+// RegexRoutines: the compiled patterns and the stack bound of the regular-expression built-ins.
 #include "functions/regexroutines.h"
 
 #include <cstdint>
+#include <regex>
+#include <utility>
 
 #include "helpers/runstack.h"
+#include "passable.h"
 
 namespace OrvoInterpreter::Functions {
 
@@ -31,6 +34,20 @@ std::uint64_t availableStack()
 }
 
 } // namespace
+
+const RegexCache::Entry& RegexRoutines::compile(const BuiltinCall& call, std::string_view text)
+{
+    constexpr RegexCache::Flags grammar = std::regex::ECMAScript;
+    RegexCache& cache = call.passable()->getRegexCache();
+    if (const RegexCache::Entry* kept = cache.find(text, grammar)) {
+        return *kept;
+    }
+    std::string owned(text);
+    // Read first: it refuses, by the compiler's own error, a number that the compiler would overflow on.
+    RegexStackEstimate estimate(owned);
+    std::regex pattern(owned, grammar);
+    return cache.keep(std::move(owned), grammar, std::move(pattern), estimate);
+}
 
 bool RegexRoutines::fitsOnStack(const RegexStackEstimate& estimate, std::size_t subjectLength)
 {

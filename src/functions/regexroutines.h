@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <regex>
 #include <string>
+#include <string_view>
 
 #include "functions/builtincall.h"
+#include "functions/regexcache.h"
 #include "functions/regexstackestimate.h"
 #include "helpers/stepbudget.h"
 #include "variables/variable.h"
@@ -28,22 +30,27 @@ public:
         if (!call.exactly(count)) {
             return {};
         }
-        const std::string subject = call.value(0)->toString();
-        const std::string patternText = call.value(1)->toString();
+        std::string subjectScratch;
+        std::string patternScratch;
+        const std::string_view subject = call.value(0)->textView(subjectScratch);
+        const std::string_view patternText = call.value(1)->textView(patternScratch);
         const std::string format = count > 2 ? call.value(2)->toString() : std::string();
         try {
-            const RegexStackEstimate estimate(patternText);
-            const std::regex pattern(patternText, std::regex::ECMAScript);
-            if (!fitsOnStack(estimate, subject.size()) || Helpers::StepBudget::regexTooCostly(subject, patternText)) {
+            const RegexCache::Entry& compiled = compile(call, patternText);
+            if (!fitsOnStack(compiled.estimate, subject.size()) || Helpers::StepBudget::regexTooCostly(subject, compiled.text)) {
                 return call.failOther(subjectTooLong);
             }
-            return work(subject, pattern, format);
+            return work(subject, compiled.pattern, format);
         } catch (const std::regex_error& exception) {
             return call.failOther(exception.what());
         }
     }
 
 private:
+    // The pattern from the run's cache, or compiled now and kept; throws the
+    // compiler's regex_error for a pattern it refuses.
+    static const RegexCache::Entry& compile(const BuiltinCall& call, std::string_view text);
+
     static constexpr const char* subjectTooLong = "The text is too long to be matched against this pattern.";
 
     // The standard engine matches by recursion, so a long subject against a pattern

@@ -1,6 +1,8 @@
 // RegexSearch: whether a pattern occurs anywhere in a text.
 #include "functions/regexsearch.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/regexroutines.h"
@@ -16,8 +18,8 @@ RegexSearch::VariablePointer RegexSearch::execute(const TokenPointer& callToken,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return RegexRoutines::run(call, 2, [&](const std::string& subject, const std::regex& pattern, const std::string&) {
-        return call.truth(std::regex_search(subject, pattern));
+    return RegexRoutines::run(call, 2, [&](std::string_view subject, const std::regex& pattern, const std::string&) {
+        return call.truth(std::regex_search(subject.data(), subject.data() + subject.size(), pattern));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "functions/right.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/builtincall.h"
@@ -23,10 +24,11 @@ Right::VariablePointer Right::execute(const TokenPointer& callToken, const Scope
     if (!call.exactly(2)) {
         return emptyResult;
     }
-    const std::string text = call.value(0)->toString();
+    std::string scratch;
+    const std::string_view text = call.value(0)->textView(scratch);
     return call.guarded([&] {
         const std::string::size_type count = TextPosition::fromValue(*call.value(1));
-        return call.text(text.substr(text.size() - count, count));
+        return call.textCopy(TextPosition::cut(text, text.size() - count, count));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "functions/strcomp.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/builtincall.h"
@@ -21,8 +22,10 @@ StrComp::VariablePointer StrComp::execute(const TokenPointer& callToken, const S
     if (!call.exactly(2)) {
         return emptyResult;
     }
-    const std::string left = call.value(0)->toString();
-    return call.number(left.compare(call.value(1)->toString()));
+    std::string leftScratch;
+    std::string rightScratch;
+    const std::string_view left = call.value(0)->textView(leftScratch);
+    return call.number(left.compare(call.value(1)->textView(rightScratch)));
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -1,6 +1,7 @@
 #include "functions/textposition.h"
 
 #include <cmath>
+#include <string>
 
 #include "helpers/numberconversion.h"
 #include "variables/variable.h"
@@ -21,6 +22,16 @@ std::string::size_type TextPosition::fromValue(Variables::Variable& value)
 double TextPosition::toNumber(std::string::size_type position)
 {
     return position == std::string::npos ? -1.0 : static_cast<double>(position);
+}
+
+std::string_view TextPosition::cut(std::string_view text, std::string::size_type position,
+                                   std::string::size_type count)
+{
+    if (position > text.size()) {
+        // Throws what substr throws; only a failing cut copies the text.
+        static_cast<void>(std::string(text).substr(position, count));
+    }
+    return text.substr(position, count);
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -1,9 +1,10 @@
 // TextPosition: the conversions between script numbers and the byte counts,
-// positions and byte numbers of the text built-ins.
+// positions and byte numbers of the text built-ins, and their cuts.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace OrvoInterpreter::Variables {
 class Variable;
@@ -23,6 +24,10 @@ public:
     static std::string::size_type fromValue(Variables::Variable& value);
     // A found position as a number; not found (npos) is -1.
     static double toNumber(std::string::size_type position);
+    // The bytes std::string::substr gives for the same text; a position past the
+    // end throws substr's own out_of_range, whose text the built-ins' errors quote.
+    static std::string_view cut(std::string_view text, std::string::size_type position,
+                                std::string::size_type count);
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -1,5 +1,6 @@
 #include "functions/texttransforms.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -23,17 +24,26 @@ BuiltinCall::VariablePointer TextTransforms::apply(BuiltinCall& call, Transform 
     return call.text(std::move(text));
 }
 
-void TextTransforms::unchanged(std::string&) {}
-
-void TextTransforms::trimStart(std::string& text)
+BuiltinCall::VariablePointer TextTransforms::apply(BuiltinCall& call, Narrowing narrowing)
 {
-    text.erase(0, text.find_first_not_of(blanks));
+    if (!call.exactly(1)) {
+        return {};
+    }
+    std::string scratch;
+    return call.textCopy(narrowing(call.value(0)->textView(scratch)));
 }
 
-void TextTransforms::trimEnd(std::string& text)
+std::string_view TextTransforms::trimStart(std::string_view text)
+{
+    // npos (nothing but blanks and tabs) leaves the empty text.
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text;
+}
+
+std::string_view TextTransforms::trimEnd(std::string_view text)
 {
     // npos + 1 wraps to 0, so a text of blanks and tabs only becomes empty.
-    text.erase(text.find_last_not_of(blanks) + 1);
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
 }
 
 // Bytes go to the C library as unsigned char: a negative char other than EOF is undefined there.

@@ -1,6 +1,6 @@
 #include "functions/trim.h"
 
-#include <string>
+#include <string_view>
 #include <utility>
 
 #include "functions/builtincall.h"
@@ -17,10 +17,8 @@ Trim::VariablePointer Trim::execute(const TokenPointer& callToken, const ScopePo
                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return TextTransforms::apply(call, [](std::string& text) {
-        TextTransforms::trimStart(text);
-        TextTransforms::trimEnd(text);
-    });
+    return TextTransforms::apply(
+        call, [](std::string_view text) { return TextTransforms::trimEnd(TextTransforms::trimStart(text)); });
 }
 
 } // namespace OrvoInterpreter::Functions

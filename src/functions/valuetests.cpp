@@ -1,6 +1,8 @@
 // ValueTests: the shared shape of the yes-or-no built-ins about a value.
 #include "functions/valuetests.h"
 
+#include <string>
+
 #include "helpers/typedetector.h"
 #include "variables/variable.h"
 
@@ -16,12 +18,14 @@ BuiltinCall::VariablePointer ValueTests::answer(BuiltinCall& call, Test test)
 
 bool ValueTests::printsAsInteger(Variables::Variable& value)
 {
-    return Helpers::TypeDetector::isInteger(value.toString());
+    std::string scratch;
+    return Helpers::TypeDetector::isInteger(value.textView(scratch));
 }
 
 bool ValueTests::printsAsNumber(Variables::Variable& value)
 {
-    return Helpers::TypeDetector::isNumeric(value.toString());
+    std::string scratch;
+    return Helpers::TypeDetector::isNumeric(value.textView(scratch));
 }
 
 bool ValueTests::convertsToNumber(Variables::Variable& value)

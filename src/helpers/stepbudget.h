@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace OrvoInterpreter::Helpers {
 
@@ -31,7 +32,7 @@ public:
     // in the subject's length and in the repetitions a pattern nests or stacks, all inside
     // one step. That is how such engines work, not a fault, but here it would read as a
     // hang: fuzzing builds refuse subjects and patterns beyond a size where it cannot.
-    static bool regexTooCostly(const std::string& subject, const std::string& pattern)
+    static bool regexTooCostly(std::string_view subject, const std::string& pattern)
     {
         constexpr std::size_t longestSubject = 8;
         constexpr std::size_t mostRepetitions = 4;
@@ -53,7 +54,7 @@ private:
     static inline thread_local std::size_t allocated = 0;
 #else
     static constexpr bool exhausted() { return false; }
-    static constexpr bool regexTooCostly(const std::string&, const std::string&) { return false; }
+    static constexpr bool regexTooCostly(std::string_view, const std::string&) { return false; }
 #endif
 };
 

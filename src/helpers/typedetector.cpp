@@ -7,7 +7,7 @@ namespace OrvoInterpreter::Helpers {
 namespace {
 
 // Digits and dots, at most one dot, and not the dot alone.
-bool isUnsignedNumeric(const std::string& text, std::size_t start)
+bool isUnsignedNumeric(std::string_view text, std::size_t start)
 {
     const std::size_t length = text.size() - start;
     if (length == 0 || (length == 1 && text[start] == '.')) {
@@ -30,7 +30,7 @@ bool isUnsignedNumeric(const std::string& text, std::size_t start)
 
 } // namespace
 
-bool TypeDetector::isInteger(const std::string& text)
+bool TypeDetector::isInteger(std::string_view text)
 {
     if (text.empty()) {
         return false;
@@ -43,7 +43,7 @@ bool TypeDetector::isInteger(const std::string& text)
     return true;
 }
 
-bool TypeDetector::isNumeric(const std::string& text)
+bool TypeDetector::isNumeric(std::string_view text)
 {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
         return isUnsignedNumeric(text, 1);
@@ -51,7 +51,7 @@ bool TypeDetector::isNumeric(const std::string& text)
     return isUnsignedNumeric(text, 0);
 }
 
-Types::VarType TypeDetector::getType(const std::string& text)
+Types::VarType TypeDetector::getType(std::string_view text)
 {
     if (isWord(text)) {
         return Types::VarType::STRING;
@@ -65,7 +65,7 @@ bool TypeDetector::isWord(char character)
     if (character == '\0' || std::isspace(static_cast<unsigned char>(character))) {
         return true;
     }
-    return isWord(std::string(1, character));
+    return isWord(std::string_view(&character, 1));
 }
 
 } // namespace OrvoInterpreter::Helpers

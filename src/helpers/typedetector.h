@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "variables/vartype.h"
 
@@ -13,17 +14,17 @@ public:
     TypeDetector() = delete;
 
     // Digits only: no sign, no dot, not empty.
-    static bool isInteger(const std::string& text);
+    static bool isInteger(std::string_view text);
     // Digits with at most one dot (not the dot alone), optionally after one leading sign.
-    static bool isNumeric(const std::string& text);
-    static bool isWord(const std::string& text) { return !isNumeric(text); }
+    static bool isNumeric(std::string_view text);
+    static bool isWord(std::string_view text) { return !isNumeric(text); }
     // STRING for words, INTEGER for plain digit texts, DOUBLE for every other number.
-    static Types::VarType getType(const std::string& text);
+    static Types::VarType getType(std::string_view text);
 
     static bool isNumeric(char character) { return character >= '0' && character <= '9'; }
     static bool isInteger(char character) { return isNumeric(character); }
     static bool isWord(char character);
-    static bool isChar(const std::string& text) { return text.size() == 1; }
+    static bool isChar(std::string_view text) { return text.size() == 1; }
 };
 
 } // namespace OrvoInterpreter::Helpers

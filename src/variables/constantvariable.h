@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "variables/containerregistry.h"
 #include "variables/variable.h"
@@ -27,6 +28,7 @@ public:
     double toDouble() override { return wrapped->toDouble(); }
     long long toInt() override { return wrapped->toInt(); }
     std::string toString() override { return wrapped->toString(); }
+    std::string_view textView(std::string& scratch) override { return wrapped->textView(scratch); }
     std::string toJSON() override { return wrapped->toJSON(); }
     bool toBool() override { return wrapped->toBool(); }
     Types::VarType getType() override { return wrapped->getType(); }

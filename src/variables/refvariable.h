@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "variables/containerregistry.h"
 #include "variables/variable.h"
@@ -26,6 +27,7 @@ public:
     double toDouble() override { return forwardee()->toDouble(); }
     long long toInt() override { return forwardee()->toInt(); }
     std::string toString() override { return forwardee()->toString(); }
+    std::string_view textView(std::string& scratch) override { return forwardee()->textView(scratch); }
     std::string toJSON() override { return forwardee()->toJSON(); }
     bool toBool() override { return forwardee()->toBool(); }
     Types::VarType getType() override { return forwardee()->getType(); }

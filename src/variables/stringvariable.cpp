@@ -100,6 +100,11 @@ VariablePointer StringVariable::create(const PassablePointer& passable, std::str
     return std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable, std::move(text));
 }
 
+VariablePointer StringVariable::create(const PassablePointer& passable, std::string_view text)
+{
+    return create(passable, newBuffer(text), text.size());
+}
+
 VariablePointer StringVariable::create(const PassablePointer& passable, Buffer buffer, std::size_t length)
 {
     return std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable, std::move(buffer),
@@ -112,6 +117,14 @@ StringVariable::Buffer StringVariable::newBuffer(std::string text)
         return nullptr;
     }
     return std::allocate_shared<std::string>(Helpers::PoolAllocator<std::string>(), std::move(text));
+}
+
+StringVariable::Buffer StringVariable::newBuffer(std::string_view text)
+{
+    if (text.empty()) {
+        return nullptr;
+    }
+    return std::allocate_shared<std::string>(Helpers::PoolAllocator<std::string>(), text);
 }
 
 void StringVariable::assign(std::string newText)
@@ -243,13 +256,12 @@ VariablePointer StringVariable::compare(Relation relation, const char* operation
         record(passable->getErrorFactory()->failedToCompare(token, operation, getName(), Types::VarType::STRING));
         return emptyResult;
     }
-    std::string copy;
-    const std::string& own = whole(copy);
+    const std::string_view own = text();
     if (Helpers::TypeDetector::isNumeric(own)) {
         // A temporary number; an unreadable text (400 digits) records its
         // conversion error from it and compares as 0.
         DoubleVariable number(passable);
-        number.setValue(own);
+        number.setValue(std::string(own));
         switch (relation) {
         case Relation::Under:
             return number.ifUnder(other, token);
@@ -265,8 +277,9 @@ VariablePointer StringVariable::compare(Relation relation, const char* operation
             return number.ifNotEqual(other, token);
         }
     }
-    // std::string compares bytes as unsigned values, the shorter prefix first.
-    const int order = std::string_view(own).compare(other->toString());
+    // Bytes compare as unsigned values, the shorter prefix first.
+    std::string scratch;
+    const int order = own.compare(other->textView(scratch));
     bool holds = false;
     switch (relation) {
     case Relation::Under:
@@ -356,7 +369,7 @@ VariablePointer StringVariable::get(const std::string& key, const TokenPointer& 
         record(passable->getErrorFactory()->outOfBounds(token, getName()));
         return emptyResult;
     }
-    return create(passable, std::string(1, text()[static_cast<std::size_t>(index)]));
+    return create(passable, text().substr(static_cast<std::size_t>(index), 1));
 }
 
 void StringVariable::set(const std::string&, const VariablePointer&, const TokenPointer& token)

@@ -34,6 +34,8 @@ public:
     // A new unnamed text, in pooled memory: the way results of joins, copies and
     // built-ins are made.
     static VariablePointer create(const PassablePointer& passable, std::string text);
+    // The same with a copy of the bytes text shows, made straight into the buffer.
+    static VariablePointer create(const PassablePointer& passable, std::string_view text);
     static VariablePointer create(const PassablePointer& passable, Buffer buffer, std::size_t length);
 
     VariablePointer getValue() override;
@@ -44,6 +46,7 @@ public:
     double toDouble() override;
     long long toInt() override;
     std::string toString() override { return std::string(text()); }
+    std::string_view textView(std::string&) override { return text(); }
     std::string toJSON() override;
     bool toBool() override { return text() != "0"; }
     Types::VarType getType() override { return Types::VarType::STRING; }
@@ -104,6 +107,7 @@ private:
     const std::string& whole(std::string& copy) const;
     void assign(std::string newText);
     static Buffer newBuffer(std::string text);
+    static Buffer newBuffer(std::string_view text);
 
     // The text is the first `length` bytes of `buffer` (no buffer: the empty
     // text). A join appends to the buffer of a value whose text runs to the

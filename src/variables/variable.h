@@ -1,9 +1,10 @@
 // Variable: the interface of every run-time value; nodes, built-ins and the
-// variable tables reach values only through these 42 operations.
+// variable tables reach values only through these 42 operations and textView.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "nameableobject.h"
 #include "variables/containerregistry.h"
@@ -86,6 +87,17 @@ public:
     virtual VariablePointer rightShift(const VariablePointer& other, const TokenPointer& token) = 0;
     virtual VariablePointer sort() = 0;
     virtual VariablePointer size() = 0;
+
+    // The text toString gives, read where a text keeps it, so that a built-in
+    // looking at a few bytes of a long text does not copy all of them. Other
+    // values convert into scratch, with the errors toString records, and the
+    // view shows scratch. Valid until the value (or the text it wraps or
+    // refers to) or scratch changes: take it once the arguments have run.
+    virtual std::string_view textView(std::string& scratch)
+    {
+        scratch = toString();
+        return scratch;
+    }
 
     // What storing value keeps: value->clone(token), or value itself when
     // nothing else holds it and its copy would not differ from it (no name, no

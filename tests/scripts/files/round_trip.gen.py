@@ -24,6 +24,12 @@ print(fileWrite(path, bytes));
 print(command("cmp -s round_trip_bytes.bin " + path));
 print(fileRead(path) == bytes);
 print(bytes);
+let head = "head";
+let joined = head + " and more";
+print(fileWrite(path, head));
+print(fileRead(path) + "|");
+print(fileWrite(path, ref(joined)));
+print(fileRead(path) + "|");
 print(command("rm " + path));
 print(fileExists(path));
 '''
