@@ -48,9 +48,21 @@ constexpr FrameBytes frameBytes = !optimized ? FrameBytes{352, 160, 160, 288, 16
 // A lookahead starts a matcher of its own: its object and the calls that lead into it.
 constexpr double lookaheadBytes = 4096;
 // Every group adds a state, and the compiler refuses more than this many states, so a
-// pattern nested deeper cannot compile: its deeper groups are only scanned, which keeps
-// the reading's memory small.
+// pattern nested deeper cannot compile. The compiler reads a lookahead by one nested call
+// per level before it adds the level's states, so millions of levels would exhaust any
+// stack before it counted them: such a pattern is refused here with the compiler's own
+// refusal of too many states.
 constexpr std::size_t deepestGroups = 100000;
+
+class TooManyStates final : public std::regex_error {
+public:
+    TooManyStates() : std::regex_error(std::regex_constants::error_space) {}
+    const char* what() const noexcept override
+    {
+        return "Number of NFA states exceeds limit. Please use shorter regex string, or use smaller brace "
+               "expression, or make _GLIBCXX_REGEX_STATE_LIMIT larger.";
+    }
+};
 
 // The bound for one piece of a pattern: what the frames of a path through it can take
 // when it consumes some number of characters.
@@ -243,7 +255,6 @@ private:
     const std::string& pattern;
     std::size_t position = 0;
     std::vector<Group> groups;
-    std::size_t untrackedGroups = 0;
 
     Group& current() { return groups.back(); }
 
@@ -266,9 +277,7 @@ private:
             openGroup();
             break;
         case ')':
-            if (untrackedGroups > 0) {
-                --untrackedGroups;
-            } else if (groups.size() > 1) {
+            if (groups.size() > 1) {
                 closeGroup();
             }
             break;
@@ -322,8 +331,7 @@ private:
             }
         }
         if (groups.size() > deepestGroups) {
-            ++untrackedGroups;
-            return;
+            throw TooManyStates();
         }
         groups.emplace_back(kind);
     }
