@@ -45,7 +45,19 @@ static void runTextMode(OrvoInterpreter::Interpreter& interpreter)
     }
 }
 
-int main(int argc, char** argv)
+// Output that never arrived (a full disk, a closed pipe) fails the whole run,
+// whatever its status was; flushing first catches what is still buffered.
+static int checkedOutput(int status)
+{
+    std::cout.flush();
+    if (std::cout) {
+        return status;
+    }
+    std::cerr << "Could not write to standard output" << std::endl;
+    return 1;
+}
+
+static int runMode(int argc, char** argv)
 {
     const auto interpreter = std::make_shared<OrvoInterpreter::Interpreter>();
     if (argc <= 1) {
@@ -67,8 +79,9 @@ int main(int argc, char** argv)
         runTextMode(*interpreter);
         return 0;
     }
-    // A file that cannot be opened is the one failure that changes the exit
-    // status; errors inside a script never do.
+    // A script file that cannot be opened or read is, with output that cannot
+    // be written, the one failure that changes the exit status; errors inside
+    // a script never do.
     if (first == "--oc" && argc == 3) {
         return interpreter->formatFile(argv[2]) ? 0 : 1;
     }
@@ -76,4 +89,9 @@ int main(int argc, char** argv)
         return interpreter->benchmarkFile(first) ? 0 : 1;
     }
     return interpreter->executeFile(first) ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    return checkedOutput(runMode(argc, argv));
 }

@@ -9,7 +9,11 @@ A case is tests/scripts/<area>/NAME.oc, or NAME.gen.py whose standard output is 
   NAME.code  expected exit status (otherwise 0)
   NAME.err   exact expected standard error (otherwise not compared); "{orvo}" stands for
              the interpreter's path, which the usage text names
-and per folder:
+  NAME.stdout  a path (from the case's folder) that standard output is written to
+             instead of being compared, e.g. /dev/full; NAME.out is then empty
+In NAME.args, "{fifo}" stands for a named pipe that the runner writes the script into
+once, as a program piping a script in would.
+Per folder:
   env        KEY=VALUE lines added to the environment of every case in the folder
   fixture.py setup() -> dict of extra environment, teardown(); called around each run
 Exit status 0 when the case passes, 1 when it fails.
@@ -17,12 +21,15 @@ Exit status 0 when the case passes, 1 when it fails.
 
 import argparse
 import difflib
+import errno
 import importlib.util
 import os
 import signal
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 from pathlib import Path
 
 # A run past this is a hang: the interpreter itself must never loop forever.
@@ -79,31 +86,95 @@ def generate_script(case, workdir, env):
     return str(script)
 
 
-def command_line(orvo, folder, name, script):
+def args_words(folder, name):
+    """The words of NAME.args, or None when the case has none."""
     args_file = folder / (name + ".args")
-    if not args_file.exists():
+    return args_file.read_text().split() if args_file.exists() else None
+
+
+def command_line(orvo, words, script, fifo=None):
+    if words is None:
         return [orvo, script]
-    return [orvo] + [word.replace("{}", script) for word in args_file.read_text().split()]
+    return [orvo] + [word.replace("{fifo}", fifo or "").replace("{}", script) for word in words]
 
 
-def run(command, folder, stdin_path, env):
-    """Returns (status, stdout, stderr); status None means the run timed out."""
+class PipeWriter:
+    """Writes a script into a named pipe once, as a quick program would: whoever opens
+    the pipe first gets all of it, and a reader that closes the pipe before reading it
+    finds no writer when it opens the pipe again."""
+
+    def __init__(self, path, data):
+        os.mkfifo(path)
+        self.path = path
+        self.closing = threading.Event()
+        self.thread = threading.Thread(target=self._write, args=(data,), daemon=True)
+        self.thread.start()
+
+    def _write(self, data):
+        # Waiting in an open of its own would leave the writer asleep when the reader
+        # comes; trying every millisecond, it is running then, and writes and closes
+        # while the reader is still waking up.
+        while not self.closing.is_set():
+            try:
+                pipe = os.open(self.path, os.O_WRONLY | os.O_NONBLOCK)
+            except OSError as error:
+                if error.errno != errno.ENXIO:  # ENXIO: no reader yet
+                    return
+                time.sleep(0.001)
+                continue
+            try:
+                os.set_blocking(pipe, True)
+                os.write(pipe, data)
+            except OSError:
+                pass  # a reader that closed early: what it did shows in the case's output
+            finally:
+                os.close(pipe)
+            return
+
+    def close(self):
+        self.closing.set()
+        self.thread.join()
+
+
+def run(command, folder, stdin_path, env, stdout_path=None):
+    """Returns (status, stdout, stderr); status None means the run timed out. With
+    stdout_path, standard output goes there and the stdout returned is empty."""
     stdin = open(stdin_path, "rb") if stdin_path.exists() else subprocess.DEVNULL
+    stdout_target = open(stdout_path, "wb") if stdout_path else subprocess.PIPE
     try:
         # A session of its own, so a timeout also ends whatever the script started.
         process = subprocess.Popen(command, cwd=folder, env=env, stdin=stdin,
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   stdout=stdout_target, stderr=subprocess.PIPE,
                                    start_new_session=True)
         try:
             stdout, stderr = process.communicate(timeout=RUN_TIMEOUT_SECONDS)
-            return process.returncode, stdout, stderr
+            return process.returncode, stdout or b"", stderr
         except subprocess.TimeoutExpired:
             os.killpg(process.pid, signal.SIGKILL)
             stdout, stderr = process.communicate()
-            return None, stdout, stderr
+            return None, stdout or b"", stderr
     finally:
         if stdin is not subprocess.DEVNULL:
             stdin.close()
+        if stdout_target is not subprocess.PIPE:
+            stdout_target.close()
+
+
+def run_case(case, orvo, folder, name, workdir, env):
+    """Makes the script (and its pipe, where NAME.args asks for one) and runs the case."""
+    script = generate_script(case, workdir, env) if case.name.endswith(".gen.py") else case.name
+    words = args_words(folder, name)
+    writer = None
+    if words and any("{fifo}" in word for word in words):
+        writer = PipeWriter(str(Path(workdir) / (name + ".pipe.oc")), (folder / script).read_bytes())
+    stdout_file = folder / (name + ".stdout")
+    stdout_path = folder / stdout_file.read_text().strip() if stdout_file.exists() else None
+    command = command_line(orvo, words, script, writer.path if writer else None)
+    try:
+        return command, run(command, folder, folder / (name + ".in"), env, stdout_path)
+    finally:
+        if writer:
+            writer.close()
 
 
 def visible(line):
@@ -162,9 +233,7 @@ def check(case, orvo):
         if fixture:
             env.update(fixture.setup() or {})
         try:
-            script = generate_script(case, workdir, env) if case.name.endswith(".gen.py") else case.name
-            command = command_line(orvo, folder, name, script)
-            status, stdout, stderr = run(command, folder, folder / (name + ".in"), env)
+            command, (status, stdout, stderr) = run_case(case, orvo, folder, name, workdir, env)
         finally:
             if fixture:
                 fixture.teardown()
