@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 
-#include <fstream>
 #include <iostream>
 #include <stack>
 
@@ -11,6 +10,7 @@
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
 #include "helpers/runstack.h"
+#include "io/io.h"
 #include "nodes/nodefactory.h"
 #include "nodes/nodefactoryfactory.h"
 #include "parser/parser.h"
@@ -29,45 +29,51 @@ Interpreter::Interpreter()
     scanner = std::make_shared<Tokens::Scanner>();
 }
 
-bool Interpreter::opens(const std::string& path)
+std::optional<Interpreter::TokenVector> Interpreter::scanScript(const std::string& path)
 {
-    if (std::ifstream(path).is_open()) {
-        return true;
+    std::string content;
+    const IO::IO::ReadResult read = IO::IO::read(path, content);
+    if (read == IO::IO::ReadResult::NotOpened) {
+        std::cerr << "Could not find file \"" + path + "\"" << std::endl;
+        return std::nullopt;
     }
-    std::cerr << "Could not find file \"" + path + "\"" << std::endl;
-    return false;
+    if (read == IO::IO::ReadResult::NotRead) {
+        std::cerr << "Could not read file \"" + path + "\"" << std::endl;
+        return std::nullopt;
+    }
+    return scanner->tokenize(std::make_shared<Tokens::FileTokenManager>(Tokens::FileTokenManager::Content{content}));
 }
 
 bool Interpreter::executeFile(const std::string& path)
 {
-    if (!opens(path)) {
+    const std::optional<TokenVector> tokens = scanScript(path);
+    if (!tokens) {
         return false;
     }
-    execute(parseFile(path));
+    execute(*tokens);
     return true;
 }
 
 bool Interpreter::formatFile(const std::string& path)
 {
-    const bool found = opens(path);
-    std::cout << toString(found ? parseFile(path) : TokenVector{}) << std::endl;
-    return found;
+    const std::optional<TokenVector> tokens = scanScript(path);
+    const TokenVector none;
+    std::cout << toString(tokens ? *tokens : none) << std::endl;
+    return tokens.has_value();
 }
 
 bool Interpreter::benchmarkFile(const std::string& path)
 {
-    if (!opens(path)) {
+    const std::optional<TokenVector> tokens = scanScript(path);
+    if (!tokens) {
         return false;
     }
-    benchmark(parseFile(path));
+    benchmark(*tokens);
     return true;
 }
 
 Interpreter::TokenVector Interpreter::parseFile(const std::string& path)
 {
-    if (!std::ifstream(path).is_open()) {
-        return {};
-    }
     return scanner->tokenize(std::make_shared<Tokens::FileTokenManager>(path));
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,15 +42,17 @@ public:
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
-    // False, after a message on standard error, when the file cannot be opened.
+    // Each mode opens and reads the script file once (a pipe gives its bytes
+    // only once) and gives false, after a message on standard error, when the
+    // file cannot be opened or read whole (see IO::read).
     bool executeFile(const std::string& path);
     // Formatter mode: the formatted text and a line break on standard output,
-    // an empty line for a file that cannot be opened (then also false).
+    // an empty line for a file that cannot be opened or read.
     bool formatFile(const std::string& path);
     // Scan-only mode: the tokens are made and dropped.
     bool benchmarkFile(const std::string& path);
 
-    // The empty vector when the file cannot be opened.
+    // The empty vector when the file cannot be opened or read.
     TokenVector parseFile(const std::string& path);
     TokenVector parseText(const std::string& text);
     // Runs the tokens as one program, then prints its errors and stack trace.
@@ -60,8 +63,9 @@ public:
     void benchmark(const TokenVector& tokens);
 
 private:
-    // Reports a file that cannot be opened on standard error.
-    static bool opens(const std::string& path);
+    // The tokens of the script file; no value, after its message on standard
+    // error, when the file cannot be opened or read.
+    std::optional<TokenVector> scanScript(const std::string& path);
     // Runs work with runStackSize of stack: on a stack of its own on this thread
     // where it can, else on a thread of its own that it waits for, so that the
     // program stays logically single-threaded either way.

@@ -1,12 +1,21 @@
 #include "functions/command.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "errorreporting/debug.h"
 #include "functions/builtincall.h"
+#include "io/io.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Functions {
+
+namespace {
+
+// What system gives when no shell could be started.
+constexpr double commandNotRun = -1;
+
+} // namespace
 
 Command::Command(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 {
@@ -33,8 +42,14 @@ Command::VariablePointer Command::execute(const TokenPointer& callToken, const S
         if (!commandLine) {
             return call.failInvalidArgument();
         }
+        // A command line cut at a zero byte would be another command: none runs,
+        // and the result is what system gives when it cannot start a shell.
+        const std::string text = commandLine->toString();
+        if (!IO::IO::isWholeForSystem(text)) {
+            return call.number(commandNotRun);
+        }
         // The raw wait status, deliberately not decoded: exit code c gives c * 256.
-        return call.number(std::system(commandLine->toString().c_str()));
+        return call.number(std::system(text.c_str()));
     }
     return emptyResult;
 }

@@ -3,8 +3,10 @@
 #include <dirent.h>
 
 #include <memory>
+#include <string>
 
 #include "functions/builtincall.h"
+#include "io/io.h"
 #include "variables/hashtablevariable.h"
 #include "variables/stringvariable.h"
 
@@ -35,7 +37,11 @@ DirFunction::VariablePointer DirFunction::execute(const TokenPointer& callToken,
         return emptyResult;
     }
     auto entries = call.table();
-    const DirectoryStream directory(opendir(call.value(0)->toString().c_str()));
+    const std::string path = call.value(0)->toString();
+    if (!IO::IO::isWholeForSystem(path)) {
+        return entries;
+    }
+    const DirectoryStream directory(opendir(path.c_str()));
     if (!directory) {
         return entries;
     }

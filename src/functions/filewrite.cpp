@@ -1,5 +1,7 @@
 #include "functions/filewrite.h"
 
+#include <string>
+
 #include "functions/builtincall.h"
 #include "io/io.h"
 #include "variables/variable.h"
@@ -24,7 +26,10 @@ FileWrite::VariablePointer FileWrite::execute(const TokenPointer& callToken, con
         return call.number(0);
     }
     // A write that does not reach the file (missing directory, full disk) is a failure too.
-    if (!IO::IO::write(call.value(0)->toString(), call.value(1)->toString())) {
+    // The text is written from where it is stored: a large one is not copied first.
+    const std::string path = call.value(0)->toString();
+    std::string scratch;
+    if (!IO::IO::write(path, call.value(1)->textView(scratch))) {
         call.failInvalidArgument();
         return call.number(0);
     }

@@ -2,16 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "address_space_limit.h"
 #include "io/io.h"
 
 using OrvoInterpreter::IO::IO;
+using ReadResult = OrvoInterpreter::IO::IO::ReadResult;
 
 namespace {
 
@@ -33,8 +44,91 @@ protected:
         std::ofstream(path(name), std::ios::binary) << content;
     }
 
+    std::set<std::string> entries() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+            names.insert(entry.path().filename().string());
+        }
+        return names;
+    }
+
+    std::filesystem::perms permissions(const std::string& name) const
+    {
+        return std::filesystem::status(path(name)).permissions();
+    }
+
     std::filesystem::path directory;
 };
+
+// A file system of its own with 64 KB of room, where a write can run out of it.
+class FullDiskTest : public IOTest {
+protected:
+    void SetUp() override
+    {
+        IOTest::SetUp();
+        if (geteuid() != 0) {
+            GTEST_SKIP() << "mounting a small file system needs root";
+        }
+        if (mount("tmpfs", directory.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            GTEST_SKIP() << "cannot mount a small file system: " << std::strerror(errno);
+        }
+        mounted = true;
+    }
+
+    void TearDown() override
+    {
+        if (mounted) {
+            umount(directory.c_str());
+        }
+        IOTest::TearDown();
+    }
+
+    bool mounted = false;
+};
+
+// Writes content into a named pipe once, from a thread of its own, as another program would.
+class PipeWriter {
+public:
+    PipeWriter(const std::string& path, std::string content) : path(path)
+    {
+        mkfifo(path.c_str(), 0600);
+        writer = std::thread([this, content = std::move(content)] {
+            // A reader that stops early makes the write fail instead of ending the process.
+            sigset_t brokenPipe;
+            sigemptyset(&brokenPipe);
+            sigaddset(&brokenPipe, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+            const int pipe = open(this->path.c_str(), O_WRONLY);
+            std::string_view rest = content;
+            while (!rest.empty()) {
+                const ssize_t written = write(pipe, rest.data(), rest.size());
+                if (written <= 0) {
+                    break;
+                }
+                rest.remove_prefix(static_cast<std::size_t>(written));
+            }
+            close(pipe);
+        });
+    }
+    ~PipeWriter() { writer.join(); }
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+
+private:
+    std::string path;
+    std::thread writer;
+};
+
+// Run in a child process: the limit leaves 256 MB, far below the read limit.
+bool readsNothingFromZerosUnderAnAddressSpaceLimit()
+{
+    if (!AddressSpaceLimit::leave(std::size_t{256} << 20)) {
+        return false;
+    }
+    std::string content;
+    return IO::read("/dev/zero", content) == ReadResult::NotRead && content.empty();
+}
 
 } // namespace
 
@@ -104,4 +198,136 @@ TEST_F(IOTest, AFileWithoutReadPermissionDoesNotExistForReading)
     ASSERT_EQ(chmod(path("secret").c_str(), 0200), 0);
     EXPECT_FALSE(IO::fileExists(path("secret")));
     EXPECT_EQ(IO::read(path("secret")), "");
+}
+
+// The sizes around a limit, from a source with a size (a file) and from one
+// without (a pipe, whose buffer starts small and doubles).
+TEST_F(IOTest, ReadGivesAllUpToTheLimitAndNothingAbove)
+{
+    constexpr std::size_t limit = 200000;
+    for (const bool throughPipe : {false, true}) {
+        for (const std::size_t size : {std::size_t{0}, std::size_t{1}, limit - 1, limit, limit + 1, 3 * limit}) {
+            SCOPED_TRACE((throughPipe ? "pipe of " : "file of ") + std::to_string(size));
+            std::string expected(size, 'x');
+            for (std::size_t index = 0; index < size; index += 997) {
+                expected[index] = static_cast<char>('a' + index % 26);
+            }
+            const std::string name = "source" + std::to_string(size) + (throughPipe ? "p" : "f");
+            std::string content = "stale";
+            ReadResult result;
+            if (throughPipe) {
+                PipeWriter writer(path(name), expected);
+                result = IO::read(path(name), content, limit);
+            } else {
+                put(name, expected);
+                result = IO::read(path(name), content, limit);
+            }
+            EXPECT_EQ(result, size <= limit ? ReadResult::Read : ReadResult::NotRead);
+            EXPECT_EQ(content, size <= limit ? expected : "");
+        }
+    }
+}
+
+TEST_F(IOTest, ReadTellsAMissingFileFromOneThatCannotBeRead)
+{
+    std::string content;
+    EXPECT_EQ(IO::read(path("missing"), content), ReadResult::NotOpened);
+    EXPECT_EQ(IO::read(directory.string(), content), ReadResult::NotRead);
+    EXPECT_EQ(IO::read("/dev/zero", content, 1 << 20), ReadResult::NotRead);
+    EXPECT_EQ(content, "");
+}
+
+// Found from the file's size, before anything is read or allocated.
+TEST_F(IOTest, AFileAboveTheReadLimitGivesNothing)
+{
+    put("sparse", "");
+    ASSERT_EQ(truncate(path("sparse").c_str(), static_cast<off_t>(IO::readLimit) + 1), 0);
+    std::string content;
+    EXPECT_EQ(IO::read(path("sparse"), content), ReadResult::NotRead);
+    EXPECT_EQ(IO::read(path("sparse")), "");
+}
+
+// An endless source under an address-space limit: the allocation fails long
+// before the read limit, and that too gives nothing instead of a part.
+TEST_F(IOTest, AnEndlessSourceThatExhaustsMemoryGivesNothing)
+{
+    if (AddressSpaceLimit::unavailable()) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(readsNothingFromZerosUnderAnAddressSpaceLimit() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(IOTest, APathWithAZeroByteDoesNotOpen)
+{
+    put("victim.txt", "kept");
+    const std::string cut = path("victim.txt") + std::string(1, '\0') + ".log";
+    EXPECT_FALSE(IO::write(cut, "lost"));
+    EXPECT_FALSE(IO::append(cut, "lost"));
+    EXPECT_FALSE(IO::fileExists(cut));
+    std::string content;
+    EXPECT_EQ(IO::read(cut, content), ReadResult::NotOpened);
+    EXPECT_EQ(IO::read(path("victim.txt")), "kept");
+    EXPECT_EQ(entries(), std::set<std::string>{"victim.txt"});
+}
+
+TEST_F(FullDiskTest, AFailedWriteLeavesTheOldFileAndNoOther)
+{
+    ASSERT_TRUE(IO::write(path("kept.txt"), "old content"));
+    const std::string tooLarge(128 * 1024, 'x');
+    EXPECT_FALSE(IO::write(path("kept.txt"), tooLarge));
+    EXPECT_EQ(IO::read(path("kept.txt")), "old content");
+    EXPECT_FALSE(IO::write(path("new.txt"), tooLarge));
+    EXPECT_EQ(entries(), std::set<std::string>{"kept.txt"});
+    EXPECT_TRUE(IO::write(path("kept.txt"), "new content"));
+    EXPECT_EQ(IO::read(path("kept.txt")), "new content");
+    EXPECT_EQ(entries(), std::set<std::string>{"kept.txt"});
+}
+
+TEST_F(IOTest, WriteKeepsThePermissionBitsAndANewFileFollowsTheMask)
+{
+    using std::filesystem::perms;
+    put("shared", "old");
+    ASSERT_EQ(chmod(path("shared").c_str(), 0604), 0);
+    EXPECT_TRUE(IO::write(path("shared"), "new"));
+    EXPECT_EQ(IO::read(path("shared")), "new");
+    EXPECT_EQ(permissions("shared"), perms::owner_read | perms::owner_write | perms::others_read);
+
+    const mode_t mask = umask(027);
+    const bool written = IO::write(path("fresh"), "new");
+    umask(mask);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(permissions("fresh"), perms::owner_read | perms::owner_write | perms::group_read);
+}
+
+// A symbolic link stays a link to the file that gets the content; hard links
+// go on sharing one content, as they did before the write.
+TEST_F(IOTest, WriteThroughLinksChangesTheFileTheyShare)
+{
+    put("target", "old");
+    std::filesystem::create_symlink("target", path("symbolic"));
+    std::filesystem::create_hard_link(path("target"), path("hard"));
+    EXPECT_TRUE(IO::write(path("symbolic"), "through the symbolic link"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("symbolic")));
+    EXPECT_EQ(IO::read(path("target")), "through the symbolic link");
+    EXPECT_EQ(IO::read(path("hard")), "through the symbolic link");
+    EXPECT_TRUE(IO::write(path("hard"), "through the hard link"));
+    EXPECT_EQ(IO::read(path("target")), "through the hard link");
+    EXPECT_EQ(entries(), (std::set<std::string>{"target", "symbolic", "hard"}));
+}
+
+TEST_F(IOTest, WriteRespectsPermissionsWhereItCannotReplace)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not apply to root";
+    }
+    put("locked", "old");
+    ASSERT_EQ(chmod(path("locked").c_str(), 0444), 0);
+    EXPECT_FALSE(IO::write(path("locked"), "new"));
+    EXPECT_EQ(IO::read(path("locked")), "old");
+    put("open", "old");
+    ASSERT_EQ(chmod(directory.c_str(), 0500), 0);
+    EXPECT_TRUE(IO::write(path("open"), "written in place"));
+    ASSERT_EQ(chmod(directory.c_str(), 0700), 0);
+    EXPECT_EQ(IO::read(path("open")), "written in place");
 }

@@ -1,0 +1,127 @@
+#include "io/filereplacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "io/filedescriptor.h"
+
+namespace OrvoInterpreter::IO {
+
+namespace {
+
+// What the new file takes over from the one it replaces.
+struct KeptAttributes {
+    mode_t mode = 0;
+    bool hasOwner = false;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+// The name whose file gets the content: a symbolic link's target, so that the
+// link stays a link. False for a dangling link, whose target an open creates.
+bool resolveTarget(const std::string& path, std::string& target)
+{
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+        target = path;
+        return true;
+    }
+    char* const resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) {
+        return false;
+    }
+    target = resolved;
+    std::free(resolved);
+    return true;
+}
+
+mode_t newFileMode()
+{
+    // Reading the mask means setting it; it is set back at once, and a run has one thread.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+// False where a rename would change more than the content: the name would stop
+// being a device or a pipe, other hard links would keep the old content, or a
+// file that may not be written would be written after all.
+bool keptAttributes(const std::string& target, KeptAttributes& kept)
+{
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        const bool isNew = errno == ENOENT;
+        kept.mode = newFileMode();
+        return isNew;
+    }
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+        ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return false;
+    }
+    kept = {status.st_mode & 07777, true, status.st_uid, status.st_gid};
+    return true;
+}
+
+bool takeOver(const FileDescriptor& file, const KeptAttributes& kept)
+{
+    if (kept.hasOwner) {
+        struct stat status {};
+        if (::fstat(file.get(), &status) != 0) {
+            return false;
+        }
+        if ((status.st_uid != kept.owner || status.st_gid != kept.group) &&
+            ::fchown(file.get(), kept.owner, kept.group) != 0) {
+            return false;
+        }
+    }
+    // After the change of owner, which clears the set-user-ID and set-group-ID bits.
+    return ::fchmod(file.get(), kept.mode) == 0;
+}
+
+std::string directoryOf(const std::string& target)
+{
+    const std::size_t slash = target.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : target.substr(0, slash);
+}
+
+FileReplacement::Outcome discard(const std::string& temporary, FileReplacement::Outcome outcome)
+{
+    ::unlink(temporary.c_str());
+    return outcome;
+}
+
+} // namespace
+
+FileReplacement::Outcome FileReplacement::replace(const std::string& path, std::string_view data)
+{
+    std::string target;
+    KeptAttributes kept;
+    if (!resolveTarget(path, target) || !keptAttributes(target, kept)) {
+        return Outcome::NotPossible;
+    }
+    // Hidden, and unique so that two writers beside each other never share it.
+    std::string temporary = directoryOf(target) + "/.orvo-XXXXXX";
+    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.isOpen()) {
+        return Outcome::NotPossible;
+    }
+    if (!takeOver(file, kept)) {
+        return discard(temporary, Outcome::NotPossible);
+    }
+    if (!file.writeAll(data) || !file.close()) {
+        return discard(temporary, Outcome::Failed);
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        return discard(temporary, Outcome::NotPossible);
+    }
+    return Outcome::Replaced;
+}
+
+} // namespace OrvoInterpreter::IO
