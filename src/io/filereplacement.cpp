@@ -1,11 +1,13 @@
 #include "io/filereplacement.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <climits>
 
 #include "io/filedescriptor.h"
 
@@ -21,22 +23,49 @@ struct KeptAttributes {
     gid_t group = 0;
 };
 
-// The name whose file gets the content: a symbolic link's target, so that the
-// link stays a link. False for a dangling link, whose target an open creates.
+// Links followed before the name counts as a loop, as the system counts them.
+constexpr int linkHopLimit = 40;
+
+std::string directoryOf(const std::string& name)
+{
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// The links of /proc (/proc/self/fd/N, where /dev/stdout leads) name files
+// that processes have open: replacing one would leave them writing to a file
+// that no name reaches any more.
+bool isProcessLink(const std::string& link)
+{
+    struct statfs system {};
+    return ::statfs(directoryOf(link).c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+// The name whose file gets the content: where symbolic links lead, so that a
+// link stays a link. False for a link of /proc, a loop or an unreadable link.
 bool resolveTarget(const std::string& path, std::string& target)
 {
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
-        target = path;
-        return true;
+    target = path;
+    for (int hop = 0; hop < linkHopLimit; ++hop) {
+        struct stat link {};
+        if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            return true;
+        }
+        if (isProcessLink(target)) {
+            return false;
+        }
+        std::string destination(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(target.c_str(), destination.data(), destination.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= destination.size()) {
+            return false;
+        }
+        destination.resize(static_cast<std::size_t>(length));
+        target = destination.front() == '/' ? destination : directoryOf(target) + "/" + destination;
     }
-    char* const resolved = ::realpath(path.c_str(), nullptr);
-    if (!resolved) {
-        return false;
-    }
-    target = resolved;
-    std::free(resolved);
-    return true;
+    return false;
 }
 
 mode_t newFileMode()
@@ -80,15 +109,6 @@ bool takeOver(const FileDescriptor& file, const KeptAttributes& kept)
     }
     // After the change of owner, which clears the set-user-ID and set-group-ID bits.
     return ::fchmod(file.get(), kept.mode) == 0;
-}
-
-std::string directoryOf(const std::string& target)
-{
-    const std::size_t slash = target.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : target.substr(0, slash);
 }
 
 FileReplacement::Outcome discard(const std::string& temporary, FileReplacement::Outcome outcome)

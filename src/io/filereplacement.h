@@ -19,8 +19,8 @@ public:
     // as they were. NotPossible, with nothing changed, where the file must be
     // written in place instead: it is no regular file (a device, a pipe), has
     // other hard links that would keep the old content, may not be written, is
-    // a dangling link, or no file with its owner can be made beside it (a
-    // directory without write permission).
+    // reached through a link into /proc (/dev/stdout), or no file with its
+    // owner can be made beside it (a directory without write permission).
     static Outcome replace(const std::string& path, std::string_view data);
 };
 

@@ -313,7 +313,27 @@ TEST_F(IOTest, WriteThroughLinksChangesTheFileTheyShare)
     EXPECT_EQ(IO::read(path("hard")), "through the symbolic link");
     EXPECT_TRUE(IO::write(path("hard"), "through the hard link"));
     EXPECT_EQ(IO::read(path("target")), "through the hard link");
-    EXPECT_EQ(entries(), (std::set<std::string>{"target", "symbolic", "hard"}));
+    std::filesystem::create_symlink("later", path("dangling"));
+    EXPECT_TRUE(IO::write(path("dangling"), "made through the link"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("dangling")));
+    EXPECT_EQ(IO::read(path("later")), "made through the link");
+    EXPECT_EQ(entries(), (std::set<std::string>{"target", "symbolic", "hard", "dangling", "later"}));
+}
+
+// As /dev/stdout leads to a file that the process has open: the open file
+// itself must get the content, not a new file under its name.
+TEST_F(IOTest, WriteThroughALinkOfAnOpenFileWritesThatFile)
+{
+    put("output", "old");
+    const int open = ::open(path("output").c_str(), O_RDONLY);
+    ASSERT_GE(open, 0);
+    std::filesystem::create_symlink("/proc/self/fd/" + std::to_string(open), path("standard"));
+    EXPECT_TRUE(IO::write(path("standard"), "new content"));
+    struct stat status {};
+    ASSERT_EQ(fstat(open, &status), 0);
+    close(open);
+    EXPECT_EQ(status.st_size, 11);
+    EXPECT_EQ(IO::read(path("output")), "new content");
 }
 
 TEST_F(IOTest, WriteRespectsPermissionsWhereItCannotReplace)
