@@ -248,8 +248,9 @@ TEST_F(IOTest, AFileAboveTheReadLimitGivesNothing)
 }
 
 // An endless source under an address-space limit: the allocation fails long
-// before the read limit, and that too gives nothing instead of a part.
-TEST_F(IOTest, AnEndlessSourceThatExhaustsMemoryGivesNothing)
+// before the read limit, and that too gives nothing instead of a part. Without
+// the fixture, whose folder the child process would leave behind.
+TEST(IOMemoryTest, AnEndlessSourceThatExhaustsMemoryGivesNothing)
 {
     if (AddressSpaceLimit::unavailable()) {
         GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
