@@ -2,11 +2,14 @@
 
 #include <pthread.h>
 
+#include <exception>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <stack>
 
 #include "errorreporting/error.h"
+#include "errorreporting/errorfactory.h"
 #include "errorreporting/errors.h"
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
@@ -22,7 +25,7 @@
 
 namespace OrvoInterpreter {
 
-Interpreter::Interpreter()
+Interpreter::Interpreter() : outOfMemoryLine(ErrorReporting::ErrorFactory().outOfMemory()->getMessage())
 {
     const auto nodeFactoryFactory = std::make_shared<Nodes::NodeFactoryFactory>();
     nodeFactory = nodeFactoryFactory->build(Nodes::ORVO_CODE);
@@ -79,11 +82,22 @@ Interpreter::TokenVector Interpreter::parseText(const std::string& text)
 void Interpreter::execute(const TokenVector& tokens)
 {
     runOnLargeStack([&]() {
-        auto parser = std::make_unique<Parser>(tokens, nodeFactory, false);
-        parser->execute();
-        printErrors(parser->getPassable());
-        printStackTrace(parser->getPassable()->getStackTraceManager());
+        try {
+            run(tokens);
+        } catch (const std::bad_alloc&) {
+            // The run records a failed allocation itself; this is for one that
+            // failed again while its errors were printed. The run is gone by now.
+            std::cout << outOfMemoryLine << std::endl;
+        }
     });
+}
+
+void Interpreter::run(const TokenVector& tokens)
+{
+    auto parser = std::make_unique<Parser>(tokens, nodeFactory, false);
+    parser->execute();
+    printErrors(parser->getPassable());
+    printStackTrace(parser->getPassable()->getStackTraceManager());
 }
 
 std::string Interpreter::toString(const TokenVector& tokens)
@@ -123,9 +137,21 @@ void Interpreter::benchmark(const TokenVector&)
 
 namespace {
 
-void* runWork(void* work)
+struct ThreadWork {
+    std::function<void()>* work;
+    std::exception_ptr failure;
+};
+
+void* runWork(void* argument)
 {
-    (*static_cast<std::function<void()>*>(work))();
+    auto& thread = *static_cast<ThreadWork*>(argument);
+    // An exception must not leave a thread's start function: it is passed on
+    // to the thread that waits for this one.
+    try {
+        (*thread.work)();
+    } catch (...) {
+        thread.failure = std::current_exception();
+    }
     return nullptr;
 }
 
@@ -140,9 +166,10 @@ void Interpreter::runOnLargeStack(std::function<void()> work)
     pthread_attr_t attributes;
     bool started = false;
     pthread_t thread;
+    ThreadWork threadWork{&work, nullptr};
     if (pthread_attr_init(&attributes) == 0) {
         started = pthread_attr_setstacksize(&attributes, runStackSize) == 0 &&
-                  pthread_create(&thread, &attributes, runWork, &work) == 0;
+                  pthread_create(&thread, &attributes, runWork, &threadWork) == 0;
         pthread_attr_destroy(&attributes);
     }
     if (!started) {
@@ -152,6 +179,9 @@ void Interpreter::runOnLargeStack(std::function<void()> work)
         return;
     }
     pthread_join(thread, nullptr);
+    if (threadWork.failure) {
+        std::rethrow_exception(threadWork.failure);
+    }
 }
 
 } // namespace OrvoInterpreter

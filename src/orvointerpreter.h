@@ -66,9 +66,13 @@ private:
     // where it can, else on a thread of its own that it waits for, so that the
     // program stays logically single-threaded either way.
     static void runOnLargeStack(std::function<void()> work);
+    // Parses and runs the tokens, then prints the errors and the stack trace.
+    void run(const TokenVector& tokens);
 
     std::shared_ptr<Nodes::NodeFactory> nodeFactory;
     std::shared_ptr<Tokens::Scanner> scanner;
+    // Made up front: when it is needed, there may be no memory to make it.
+    const std::string outOfMemoryLine;
 };
 
 } // namespace OrvoInterpreter

@@ -3,6 +3,7 @@
 #include "parser/parser.h"
 
 #include <iostream>
+#include <new>
 #include <utility>
 
 #include "errorreporting/errorfactory.h"
@@ -92,8 +93,16 @@ void Parser::setPassable(std::shared_ptr<Passable> newPassable)
 
 bool Parser::execute()
 {
-    const auto globalScope = std::make_shared<Variables::Scope>("Global scope", passable, true);
-    return execute(globalScope);
+    try {
+        const auto globalScope = std::make_shared<Variables::Scope>("Global scope", passable, true);
+        return execute(globalScope);
+    } catch (const std::bad_alloc&) {
+        // Unwinding has dropped the tree and the global scope; the tables that
+        // hold themselves go too, so that the record and its printing find memory.
+        passable->getContainerRegistry().releaseAll();
+        passable->getErrorManager()->addOutOfMemory(*passable->getErrorFactory());
+        return true;
+    }
 }
 
 bool Parser::execute(const std::shared_ptr<Variables::Scope>& scope)
@@ -117,12 +126,18 @@ std::string Parser::toString()
     if (isEmpty()) {
         return "";
     }
-    const NodePointer root = parse();
-    std::string text = userFunctions->toString();
-    if (root) {
-        text += root->toString();
+    try {
+        const NodePointer root = parse();
+        std::string text = userFunctions->toString();
+        if (root) {
+            text += root->toString();
+        }
+        return text;
+    } catch (const std::bad_alloc&) {
+        // The formatter prints no error lines: a script too large to format
+        // gives the empty text, as one that does not parse.
+        return "";
     }
-    return text;
 }
 
 Parser::NodePointer Parser::parse()
