@@ -46,14 +46,22 @@ bool Interpreter::executeFile(const std::string& path)
     if (!opens(path)) {
         return false;
     }
-    execute(parseFile(path));
+    // Scanned as the parser reads it: the tokens of a large script never all exist at once.
+    execute(Tokens::TokenStream(std::make_shared<Tokens::FileTokenManager>(path)));
     return true;
+}
+
+void Interpreter::executeText(const std::string& text)
+{
+    execute(Tokens::TokenStream(std::make_shared<Tokens::TextTokenManager>(text)));
 }
 
 bool Interpreter::formatFile(const std::string& path)
 {
     const bool found = opens(path);
-    std::cout << toString(found ? parseFile(path) : TokenVector{}) << std::endl;
+    std::cout << toString(found ? Tokens::TokenStream(std::make_shared<Tokens::FileTokenManager>(path))
+                                : Tokens::TokenStream(TokenVector{}))
+              << std::endl;
     return found;
 }
 
@@ -79,7 +87,12 @@ Interpreter::TokenVector Interpreter::parseText(const std::string& text)
     return scanner->tokenize(std::make_shared<Tokens::TextTokenManager>(text));
 }
 
-void Interpreter::execute(const TokenVector& tokens)
+void Interpreter::execute(TokenVector tokens)
+{
+    execute(Tokens::TokenStream(std::move(tokens)));
+}
+
+void Interpreter::execute(Tokens::TokenStream tokens)
 {
     runOnLargeStack([&]() {
         try {
@@ -92,19 +105,24 @@ void Interpreter::execute(const TokenVector& tokens)
     });
 }
 
-void Interpreter::run(const TokenVector& tokens)
+void Interpreter::run(Tokens::TokenStream& tokens)
 {
-    auto parser = std::make_unique<Parser>(tokens, nodeFactory, false);
+    auto parser = std::make_unique<Parser>(std::move(tokens), nodeFactory, false);
     parser->execute();
     printErrors(parser->getPassable());
     printStackTrace(parser->getPassable()->getStackTraceManager());
 }
 
-std::string Interpreter::toString(const TokenVector& tokens)
+std::string Interpreter::toString(TokenVector tokens)
+{
+    return toString(Tokens::TokenStream(std::move(tokens)));
+}
+
+std::string Interpreter::toString(Tokens::TokenStream tokens)
 {
     std::string text;
     runOnLargeStack([&]() {
-        auto parser = std::make_unique<Parser>(tokens, nodeFactory, true);
+        auto parser = std::make_unique<Parser>(std::move(tokens), nodeFactory, true);
         text = parser->toString();
     });
     return text;

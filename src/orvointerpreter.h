@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tokens/tokenstream.h"
+
 namespace OrvoInterpreter {
 class Passable;
 }
@@ -15,6 +17,7 @@ class Passable;
 namespace OrvoInterpreter::Tokens {
 class Token;
 class Scanner;
+class TokenManager;
 } // namespace OrvoInterpreter::Tokens
 
 namespace OrvoInterpreter::Nodes {
@@ -43,6 +46,8 @@ public:
 
     // False, after a message on standard error, when the file cannot be opened.
     bool executeFile(const std::string& path);
+    // Text mode: the text runs as a program of its own.
+    void executeText(const std::string& text);
     // Formatter mode: the formatted text and a line break on standard output,
     // an empty line for a file that cannot be opened (then also false).
     bool formatFile(const std::string& path);
@@ -53,8 +58,10 @@ public:
     TokenVector parseFile(const std::string& path);
     TokenVector parseText(const std::string& text);
     // Runs the tokens as one program, then prints its errors and stack trace.
-    void execute(const TokenVector& tokens);
-    std::string toString(const TokenVector& tokens);
+    void execute(TokenVector tokens);
+    void execute(Tokens::TokenStream tokens);
+    std::string toString(TokenVector tokens);
+    std::string toString(Tokens::TokenStream tokens);
     void printErrors(const std::shared_ptr<Passable>& passable);
     void printStackTrace(const std::shared_ptr<ErrorReporting::StackTraceManager>& stackTraceManager);
     void benchmark(const TokenVector& tokens);
@@ -67,7 +74,7 @@ private:
     // program stays logically single-threaded either way.
     static void runOnLargeStack(std::function<void()> work);
     // Parses and runs the tokens, then prints the errors and the stack trace.
-    void run(const TokenVector& tokens);
+    void run(Tokens::TokenStream& tokens);
 
     std::shared_ptr<Nodes::NodeFactory> nodeFactory;
     std::shared_ptr<Tokens::Scanner> scanner;
