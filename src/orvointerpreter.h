@@ -17,7 +17,6 @@ class Passable;
 namespace OrvoInterpreter::Tokens {
 class Token;
 class Scanner;
-class TokenManager;
 } // namespace OrvoInterpreter::Tokens
 
 namespace OrvoInterpreter::Nodes {

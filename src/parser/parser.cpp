@@ -1,5 +1,5 @@
 // Parser: recursive descent with one token of look-ahead over the scanner's
-// token vector; every node is created through the NodeFactory.
+// tokens; every node is created through the NodeFactory.
 #include "parser/parser.h"
 
 #include <deque>

@@ -1,4 +1,4 @@
-// Parser: turns the token vector of one script into a tree of executable
+// Parser: turns the tokens of one script into a tree of executable
 // nodes, registering the user-defined functions on the way, and then runs the
 // tree or prints it back as source text.
 #pragma once
