@@ -41,7 +41,7 @@ static void runTextMode(OrvoInterpreter::Interpreter& interpreter)
         if (word == "exit" || word.empty()) {
             return;
         }
-        interpreter.execute(interpreter.parseText(word));
+        interpreter.executeText(word);
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include <pthread.h>
 
+#include <exception>
 #include <iostream>
+#include <new>
 #include <stack>
 
 #include "errorreporting/error.h"
+#include "errorreporting/errorfactory.h"
 #include "errorreporting/errors.h"
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
@@ -22,53 +25,60 @@
 
 namespace OrvoInterpreter {
 
-Interpreter::Interpreter()
+Interpreter::Interpreter() : outOfMemoryLine(ErrorReporting::ErrorFactory().outOfMemory()->getMessage())
 {
     const auto nodeFactoryFactory = std::make_shared<Nodes::NodeFactoryFactory>();
     nodeFactory = nodeFactoryFactory->build(Nodes::ORVO_CODE);
     scanner = std::make_shared<Tokens::Scanner>();
 }
 
-std::optional<Interpreter::TokenVector> Interpreter::scanScript(const std::string& path)
+std::shared_ptr<Tokens::TokenManager> Interpreter::readScript(const std::string& path)
 {
     std::string content;
     const IO::IO::ReadResult read = IO::IO::read(path, content);
     if (read == IO::IO::ReadResult::NotOpened) {
         std::cerr << "Could not find file \"" + path + "\"" << std::endl;
-        return std::nullopt;
+        return nullptr;
     }
     if (read == IO::IO::ReadResult::NotRead) {
         std::cerr << "Could not read file \"" + path + "\"" << std::endl;
-        return std::nullopt;
+        return nullptr;
     }
-    return scanner->tokenize(std::make_shared<Tokens::FileTokenManager>(Tokens::FileTokenManager::Content{content}));
+    return std::make_shared<Tokens::FileTokenManager>(Tokens::FileTokenManager::Content{content});
 }
 
 bool Interpreter::executeFile(const std::string& path)
 {
-    const std::optional<TokenVector> tokens = scanScript(path);
-    if (!tokens) {
+    auto source = readScript(path);
+    if (!source) {
         return false;
     }
-    execute(*tokens);
+    // Scanned as the parser reads it: the tokens of a large script never all exist at once.
+    execute(Tokens::TokenStream(std::move(source)));
     return true;
+}
+
+void Interpreter::executeText(const std::string& text)
+{
+    execute(Tokens::TokenStream(std::make_shared<Tokens::TextTokenManager>(text)));
 }
 
 bool Interpreter::formatFile(const std::string& path)
 {
-    const std::optional<TokenVector> tokens = scanScript(path);
-    const TokenVector none;
-    std::cout << toString(tokens ? *tokens : none) << std::endl;
-    return tokens.has_value();
+    auto source = readScript(path);
+    const bool found = source != nullptr;
+    std::cout << toString(found ? Tokens::TokenStream(std::move(source)) : Tokens::TokenStream(TokenVector{}))
+              << std::endl;
+    return found;
 }
 
 bool Interpreter::benchmarkFile(const std::string& path)
 {
-    const std::optional<TokenVector> tokens = scanScript(path);
-    if (!tokens) {
+    const auto source = readScript(path);
+    if (!source) {
         return false;
     }
-    benchmark(*tokens);
+    benchmark(scanner->tokenize(source));
     return true;
 }
 
@@ -82,21 +92,42 @@ Interpreter::TokenVector Interpreter::parseText(const std::string& text)
     return scanner->tokenize(std::make_shared<Tokens::TextTokenManager>(text));
 }
 
-void Interpreter::execute(const TokenVector& tokens)
+void Interpreter::execute(TokenVector tokens)
+{
+    execute(Tokens::TokenStream(std::move(tokens)));
+}
+
+void Interpreter::execute(Tokens::TokenStream tokens)
 {
     runOnLargeStack([&]() {
-        auto parser = std::make_unique<Parser>(tokens, nodeFactory, false);
-        parser->execute();
-        printErrors(parser->getPassable());
-        printStackTrace(parser->getPassable()->getStackTraceManager());
+        try {
+            run(tokens);
+        } catch (const std::bad_alloc&) {
+            // The run records a failed allocation itself; this is for one that
+            // failed again while its errors were printed. The run is gone by now.
+            std::cout << outOfMemoryLine << std::endl;
+        }
     });
 }
 
-std::string Interpreter::toString(const TokenVector& tokens)
+void Interpreter::run(Tokens::TokenStream& tokens)
+{
+    auto parser = std::make_unique<Parser>(std::move(tokens), nodeFactory, false);
+    parser->execute();
+    printErrors(parser->getPassable());
+    printStackTrace(parser->getPassable()->getStackTraceManager());
+}
+
+std::string Interpreter::toString(TokenVector tokens)
+{
+    return toString(Tokens::TokenStream(std::move(tokens)));
+}
+
+std::string Interpreter::toString(Tokens::TokenStream tokens)
 {
     std::string text;
     runOnLargeStack([&]() {
-        auto parser = std::make_unique<Parser>(tokens, nodeFactory, true);
+        auto parser = std::make_unique<Parser>(std::move(tokens), nodeFactory, true);
         text = parser->toString();
     });
     return text;
@@ -129,9 +160,21 @@ void Interpreter::benchmark(const TokenVector&)
 
 namespace {
 
-void* runWork(void* work)
+struct ThreadWork {
+    std::function<void()>* work;
+    std::exception_ptr failure;
+};
+
+void* runWork(void* argument)
 {
-    (*static_cast<std::function<void()>*>(work))();
+    auto& thread = *static_cast<ThreadWork*>(argument);
+    // An exception must not leave a thread's start function: it is passed on
+    // to the thread that waits for this one.
+    try {
+        (*thread.work)();
+    } catch (...) {
+        thread.failure = std::current_exception();
+    }
     return nullptr;
 }
 
@@ -146,9 +189,10 @@ void Interpreter::runOnLargeStack(std::function<void()> work)
     pthread_attr_t attributes;
     bool started = false;
     pthread_t thread;
+    ThreadWork threadWork{&work, nullptr};
     if (pthread_attr_init(&attributes) == 0) {
         started = pthread_attr_setstacksize(&attributes, runStackSize) == 0 &&
-                  pthread_create(&thread, &attributes, runWork, &work) == 0;
+                  pthread_create(&thread, &attributes, runWork, &threadWork) == 0;
         pthread_attr_destroy(&attributes);
     }
     if (!started) {
@@ -158,6 +202,9 @@ void Interpreter::runOnLargeStack(std::function<void()> work)
         return;
     }
     pthread_join(thread, nullptr);
+    if (threadWork.failure) {
+        std::rethrow_exception(threadWork.failure);
+    }
 }
 
 } // namespace OrvoInterpreter

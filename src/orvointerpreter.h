@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "tokens/tokenstream.h"
 
 namespace OrvoInterpreter {
 class Passable;
@@ -46,6 +47,8 @@ public:
     // only once) and gives false, after a message on standard error, when the
     // file cannot be opened or read whole (see IO::read).
     bool executeFile(const std::string& path);
+    // Text mode: the text runs as a program of its own.
+    void executeText(const std::string& text);
     // Formatter mode: the formatted text and a line break on standard output,
     // an empty line for a file that cannot be opened or read.
     bool formatFile(const std::string& path);
@@ -56,23 +59,29 @@ public:
     TokenVector parseFile(const std::string& path);
     TokenVector parseText(const std::string& text);
     // Runs the tokens as one program, then prints its errors and stack trace.
-    void execute(const TokenVector& tokens);
-    std::string toString(const TokenVector& tokens);
+    void execute(TokenVector tokens);
+    void execute(Tokens::TokenStream tokens);
+    std::string toString(TokenVector tokens);
+    std::string toString(Tokens::TokenStream tokens);
     void printErrors(const std::shared_ptr<Passable>& passable);
     void printStackTrace(const std::shared_ptr<ErrorReporting::StackTraceManager>& stackTraceManager);
     void benchmark(const TokenVector& tokens);
 
 private:
-    // The tokens of the script file; no value, after its message on standard
-    // error, when the file cannot be opened or read.
-    std::optional<TokenVector> scanScript(const std::string& path);
+    // The characters of the script file, read once; empty, after its message on
+    // standard error, when the file cannot be opened or read.
+    std::shared_ptr<Tokens::TokenManager> readScript(const std::string& path);
     // Runs work with runStackSize of stack: on a stack of its own on this thread
     // where it can, else on a thread of its own that it waits for, so that the
     // program stays logically single-threaded either way.
     static void runOnLargeStack(std::function<void()> work);
+    // Parses and runs the tokens, then prints the errors and the stack trace.
+    void run(Tokens::TokenStream& tokens);
 
     std::shared_ptr<Nodes::NodeFactory> nodeFactory;
     std::shared_ptr<Tokens::Scanner> scanner;
+    // Made up front: when it is needed, there may be no memory to make it.
+    const std::string outOfMemoryLine;
 };
 
 } // namespace OrvoInterpreter

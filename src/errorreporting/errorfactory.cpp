@@ -223,4 +223,9 @@ ErrorPointer ErrorFactory::maximumCallDepthExceeded(const TokenPointer& token, c
     return runtimeError(token, "Maximum call depth exceeded in '" + function + "'");
 }
 
+ErrorPointer ErrorFactory::outOfMemory() const
+{
+    return std::make_shared<Error>(ErrorTypes::RUNTIME_ERROR, "Out of memory");
+}
+
 } // namespace OrvoInterpreter::ErrorReporting

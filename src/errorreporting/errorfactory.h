@@ -70,6 +70,9 @@ public:
     ErrorPointer invalidIndex(const TokenPointer& token, const std::string& variable) const;
     // Recorded at the call that would nest user-defined calls deeper than the interpreter allows.
     ErrorPointer maximumCallDepthExceeded(const TokenPointer& token, const std::string& function) const;
+    // Recorded when an allocation fails during a run. It carries no location: the
+    // allocation that failed may be anywhere, and the stack trace names the calls.
+    ErrorPointer outOfMemory() const;
 
 private:
     std::string kindText(Types::VarType type) const;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "errorreporting/errorfactory.h"
+
 namespace OrvoInterpreter::ErrorReporting {
 
 void ErrorManager::add(std::shared_ptr<Error> error)
@@ -14,14 +16,25 @@ void ErrorManager::add(const std::string& text)
     errors.push_back(std::make_shared<Error>(ErrorTypes::ERROR, text));
 }
 
+void ErrorManager::addOutOfMemory(const ErrorFactory& factory)
+{
+    if (outOfMemoryRecorded) {
+        return;
+    }
+    add(factory.outOfMemory());
+    outOfMemoryRecorded = true;
+}
+
 void ErrorManager::removeAll()
 {
     errors.clear();
+    outOfMemoryRecorded = false;
 }
 
 void ErrorManager::set(std::vector<std::shared_ptr<Error>> newErrors)
 {
     errors = std::move(newErrors);
+    outOfMemoryRecorded = false;
 }
 
 } // namespace OrvoInterpreter::ErrorReporting

@@ -10,6 +10,8 @@
 
 namespace OrvoInterpreter::ErrorReporting {
 
+class ErrorFactory;
+
 class ErrorManager {
 public:
     ErrorManager() = default;
@@ -19,6 +21,9 @@ public:
     void add(std::shared_ptr<Error> error);
     // Records a bare text as kind ERROR without a location.
     void add(const std::string& text);
+    // Records the error of a failed allocation, once per run: the failure may
+    // recur while the run unwinds, and each level that catches it tries again.
+    void addOutOfMemory(const ErrorFactory& factory);
 
     // A copy: changing it does not change the manager.
     std::vector<std::shared_ptr<Error>> get() const { return errors; }
@@ -31,6 +36,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Error>> errors;
+    bool outOfMemoryRecorded = false;
 };
 
 } // namespace OrvoInterpreter::ErrorReporting

@@ -31,6 +31,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -121,12 +122,16 @@ public:
 
     // Runs work (returning a VariablePointer) under the handler of three
     // clauses, tried in this order; each records one FUNCTION_ERROR with the
-    // exception's own text and gives the empty result.
+    // exception's own text and gives the empty result. A failed allocation is
+    // passed on: it ends the run with the out-of-memory error, not as this
+    // built-in's failure.
     template <typename Work>
     VariablePointer guarded(Work&& work) const
     {
         try {
             return work();
+        } catch (const std::bad_alloc&) {
+            throw;
         } catch (const std::invalid_argument& exception) {
             return failInvalidArgument(std::string(exception.what()));
         } catch (const std::out_of_range& exception) {

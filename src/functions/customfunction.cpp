@@ -1,5 +1,6 @@
 #include "functions/customfunction.h"
 
+#include <new>
 #include <utility>
 
 #include "errorreporting/errorfactory.h"
@@ -67,6 +68,16 @@ CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer 
 
 Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
+{
+    try {
+        return call(callToken, globalScope, localScope, argumentNodes);
+    } catch (const std::bad_alloc&) {
+        return failOutOfMemory(callToken, localScope);
+    }
+}
+
+inline Function::VariablePointer CustomFunction::call(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                                      const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     const ErrorReporting::ErrorFactory& errors = *passable->getErrorFactory();
     if (argumentNodes.size() != parameterNames.size()) {
@@ -148,6 +159,16 @@ Function::VariablePointer CustomFunction::failWithTrace(const TokenPointer& call
     passable->getStackTraceManager()->push(std::make_shared<ErrorReporting::StackTrace>(
         localScope->getFunctionName(), callToken ? callToken->getLineInfo() : nullptr));
     return emptyResult;
+}
+
+// By now the call's scope and everything its body made are released, so the
+// records usually find memory again; where they do not, the failure goes on to
+// the caller's call, which has released more, and finally to the run itself.
+Function::VariablePointer CustomFunction::failOutOfMemory(const TokenPointer& callToken,
+                                                          const ScopePointer& localScope) const
+{
+    passable->getErrorManager()->addOutOfMemory(*passable->getErrorFactory());
+    return failWithTrace(callToken, localScope);
 }
 
 std::string CustomFunction::toString(const NodeList&)

@@ -32,11 +32,15 @@ public:
     const std::shared_ptr<Nodes::Node>& getBody() const { return body; }
 
 private:
+    // The call itself; execute adds only the handler for a failed allocation.
+    [[gnu::always_inline]] VariablePointer call(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                                const ScopePointer& localScope, const NodeList& argumentNodes);
     // Inlined: called once per call, its own call level would cost as much as the binding.
     [[gnu::always_inline]] void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                                               const ScopePointer& localScope, const NodeList& argumentNodes,
                                               const ScopePointer& callScope);
     VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
+    VariablePointer failOutOfMemory(const TokenPointer& callToken, const ScopePointer& localScope) const;
     // A scope for one call, and its return when the call is over.
     ScopePointer takeScope()
     {

@@ -14,9 +14,9 @@
 namespace OrvoInterpreter::Nodes {
 
 
-BinaryOperatorNode::BinaryOperatorNode(std::string name, std::shared_ptr<Passable> passable, TokenPointer token,
-                                       NodePointer left, NodePointer right)
-    : Node(std::move(name), std::move(passable), std::move(token)), left(std::move(left)), right(std::move(right))
+BinaryOperatorNode::BinaryOperatorNode(const std::string& name, std::shared_ptr<Passable> passable,
+                                       TokenPointer token, NodePointer left, NodePointer right)
+    : Node(name, std::move(passable), std::move(token)), left(std::move(left)), right(std::move(right))
 {
 }
 

@@ -28,8 +28,8 @@ public:
     static bool isBinaryOperator(int nodeType);
 
 protected:
-    BinaryOperatorNode(std::string name, std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left,
-                       NodePointer right);
+    BinaryOperatorNode(const std::string& name, std::shared_ptr<Passable> passable, TokenPointer token,
+                       NodePointer left, NodePointer right);
 
     // The value operation, on the very objects the operands gave.
     virtual VariablePointer operate(const VariablePointer& leftValue, const VariablePointer& rightValue) = 0;
@@ -73,7 +73,7 @@ private:
     NodePointer left;
     NodePointer right;
     // Worked out on the first run: the kind is not known while constructing.
-    enum class NumberRoad { Unknown, Combine, Operate };
+    enum class NumberRoad : unsigned char { Unknown, Combine, Operate };
     NumberRoad numberRoad = NumberRoad::Unknown;
     // The kinds of operand for peekNumber: read without a virtual call, asked in
     // turn, or never a number to peek at (a call, a table access, ...).
@@ -85,6 +85,10 @@ private:
                             const ScopePointer& localScope, double& out, int depth);
     Operand leftKind = Operand::Other;
     Operand rightKind = Operand::Other;
+    // Beside the small fields above, so that a big script's millions of
+    // operator nodes waste no padding.
+    mutable bool spineKnown = false;
+    Variables::DoubleVariable::Arithmetic arithmetic = Variables::DoubleVariable::Arithmetic::Add;
     // peekNumber's work, chosen at its first call: for a variable or a literal
     // on each side, a small function made for exactly those kinds and this
     // operation, with no test left to make but the operands' own.
@@ -107,10 +111,8 @@ private:
                            double& out, int depth);
     // Whether both operands are of kinds that can give a number to peek at.
     bool peekable() const { return leftKind != Operand::Other && rightKind != Operand::Other; }
-    Variables::DoubleVariable::Arithmetic arithmetic = Variables::DoubleVariable::Arithmetic::Add;
     NumberResult result;
     mutable BinaryOperatorNode* spine = nullptr;
-    mutable bool spineKnown = false;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -5,11 +5,12 @@
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
 #include "errorreporting/errortypes.h"
+#include "nodes/nodenames.h"
 
 namespace OrvoInterpreter::Nodes {
 
-Node::Node(std::string name, std::shared_ptr<Passable> passable, TokenPointer token)
-    : NameableObject(name), nodeName(std::move(name)), token(std::move(token)), passable(std::move(passable))
+Node::Node(const std::string& name, std::shared_ptr<Passable> passable, TokenPointer token)
+    : nodeName(NodeNames::intern(name)), token(std::move(token)), passable(std::move(passable))
 {
     ErrorReporting::Debug::print(getName());
 }

@@ -7,7 +7,6 @@
 
 #include "errorreporting/errors.h"
 #include "helpers/stepbudget.h"
-#include "nameableobject.h"
 #include "passable.h"
 #include "variables/scope.h"
 
@@ -26,7 +25,7 @@ class ErrorFactory;
 
 namespace OrvoInterpreter::Nodes {
 
-class Node : public NameableObject {
+class Node {
 public:
     using VariablePointer = std::shared_ptr<Variables::Variable>;
     using ScopePointer = std::shared_ptr<Variables::Scope>;
@@ -34,7 +33,7 @@ public:
     using NodePointer = std::shared_ptr<Node>;
 
     // The name is the class name; it is also the nodeName that error texts quote.
-    Node(std::string name, std::shared_ptr<Passable> passable, TokenPointer token);
+    Node(const std::string& name, std::shared_ptr<Passable> passable, TokenPointer token);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
@@ -61,6 +60,7 @@ public:
     }
     static constexpr int peekDepth = 4;
 
+    const std::string& getName() const { return nodeName; }
     const std::string& getNodeName() const { return nodeName; }
     const TokenPointer& getToken() const { return token; }
     const std::shared_ptr<Passable>& getPassable() const { return passable; }
@@ -103,8 +103,9 @@ protected:
     VariablePointer failInvalidExpression() const;
     const ErrorReporting::ErrorFactory& errorFactory() const { return *passable->getErrorFactory(); }
 
-    std::string nodeName;
-    VariablePointer emptyResult;
+    // Shared by every node of the kind: a big script has millions of nodes.
+    const std::string& nodeName;
+    static inline const VariablePointer emptyResult{};
     TokenPointer token;
     std::shared_ptr<Passable> passable;
 };

@@ -1,5 +1,7 @@
 #include "nodes/numbernode.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "errorreporting/debug.h"
@@ -10,10 +12,24 @@
 
 namespace OrvoInterpreter::Nodes {
 
-NumberNode::NumberNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text)
-    : Node("NumberNode", std::move(passable), std::move(token)), value(LiteralValue::build(this->passable, text)),
-      written(text), quotedInSource(this->token && this->token->getType() == Types::TokenType::TEXT)
+// A literal never fails, so its token is not kept: a big script has one per number.
+NumberNode::NumberNode(std::shared_ptr<Passable> passable, const TokenPointer& token, const std::string& text)
+    : Node("NumberNode", std::move(passable), nullptr), value(LiteralValue::build(this->passable, text))
 {
+    if (!numberTextGivesBack(text)) {
+        source = std::make_unique<const Source>(Source{text, token && token->getType() == Types::TokenType::TEXT});
+    }
+}
+
+// Up to nine digits without a leading zero: an integer that the number text
+// writes with exactly these digits, quoted in the source or not.
+bool NumberNode::numberTextGivesBack(const std::string& text)
+{
+    constexpr std::size_t mostDigits = 9;
+    if (text.empty() || text.size() > mostDigits || (text.front() == '0' && text.size() > 1)) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](char character) { return character >= '0' && character <= '9'; });
 }
 
 Node::VariablePointer NumberNode::execute(const ScopePointer&, const ScopePointer& localScope)
@@ -33,7 +49,10 @@ std::string NumberNode::toString() const
     if (value->getType() == Types::VarType::STRING) {
         return LiteralValue::quoted(value->toString());
     }
-    return LiteralValue::numberSource(written, quotedInSource);
+    if (!source) {
+        return Variables::DoubleVariable::numberText(value->toDouble());
+    }
+    return LiteralValue::numberSource(source->written, source->quoted);
 }
 
 } // namespace OrvoInterpreter::Nodes

@@ -2,6 +2,7 @@
 // object is handed out on every execution.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "nodes/node.h"
@@ -12,7 +13,7 @@ namespace OrvoInterpreter::Nodes {
 
 class NumberNode final : public Node {
 public:
-    NumberNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text);
+    NumberNode(std::shared_ptr<Passable> passable, const TokenPointer& token, const std::string& text);
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
@@ -31,10 +32,16 @@ public:
     const VariablePointer& getValue() const { return value; }
 
 private:
+    // The literal as the script wrote it, for the formatter. Most literals are
+    // short integers, whose number text gives them back: for those none is kept.
+    struct Source {
+        std::string written;
+        bool quoted;
+    };
+    static bool numberTextGivesBack(const std::string& text);
+
     VariablePointer value;
-    // The literal as the script wrote it, for the formatter.
-    std::string written;
-    bool quotedInSource;
+    std::unique_ptr<const Source> source;
 };
 
 } // namespace OrvoInterpreter::Nodes

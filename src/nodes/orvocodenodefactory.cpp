@@ -43,88 +43,100 @@
 #include "nodes/unarynotnode.h"
 #include "nodes/whilenode.h"
 #include "functions/functions.h"
+#include "tokens/token.h"
 #include "variables/scope.h"
 
 namespace OrvoInterpreter::Nodes {
 
+// Nodes read nothing of their token but its line, and the scanner gives the
+// tokens of one line one LineInfo; so the nodes of a line can all keep the same
+// token, and a big script keeps one token per line instead of one per node.
+const NodeFactory::TokenPointer& OrvoCodeNodeFactory::located(const TokenPointer& token)
+{
+    if (token && (!lineToken || token->getLineInfo() != lineToken->getLineInfo())) {
+        lineToken = token;
+    }
+    return token ? lineToken : token;
+}
+
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<AddNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<AddNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddVarNode(const PassablePointer& passable,
                                                                const TokenPointer& token, std::string variableName,
                                                                NodePointer value)
 {
-    return std::make_shared<AddVarNode>(passable, token, std::move(variableName), std::move(value));
+    return std::make_shared<AddVarNode>(passable, located(token), std::move(variableName), std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddConstNode(const PassablePointer& passable,
                                                                  const TokenPointer& token, std::string constantName,
                                                                  NodePointer value)
 {
-    return std::make_shared<AddConstNode>(passable, token, std::move(constantName), std::move(value));
+    return std::make_shared<AddConstNode>(passable, located(token), std::move(constantName), std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateArrayGetNode(const PassablePointer& passable,
                                                                  const TokenPointer& token, NodePointer base,
                                                                  NodePointer index)
 {
-    return std::make_shared<ArrayGetNode>(passable, token, std::move(base), std::move(index));
+    return std::make_shared<ArrayGetNode>(passable, located(token), std::move(base), std::move(index));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateArraySetNode(const PassablePointer& passable,
                                                                  const TokenPointer& token, NodePointer base,
                                                                  NodeList indexes, NodePointer value)
 {
-    return std::make_shared<ArraySetNode>(passable, token, std::move(base), std::move(indexes), std::move(value));
+    return std::make_shared<ArraySetNode>(passable, located(token), std::move(base), std::move(indexes), std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseComplementNode(const PassablePointer& passable,
                                                                           const TokenPointer& token,
                                                                           NodePointer operand)
 {
-    return std::make_shared<BitwiseComplementNode>(passable, token, std::move(operand));
+    return std::make_shared<BitwiseComplementNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseAndNode(const PassablePointer& passable,
                                                                    const TokenPointer& token, NodePointer left,
                                                                    NodePointer right)
 {
-    return std::make_shared<BitwiseAndNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<BitwiseAndNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseOrNode(const PassablePointer& passable,
                                                                   const TokenPointer& token, NodePointer left,
                                                                   NodePointer right)
 {
-    return std::make_shared<BitwiseOrNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<BitwiseOrNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseXORNode(const PassablePointer& passable,
                                                                    const TokenPointer& token, NodePointer left,
                                                                    NodePointer right)
 {
-    return std::make_shared<BitwiseXORNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<BitwiseXORNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBracketNode(const PassablePointer& passable,
                                                                 const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<BracketNode>(passable, token, std::move(operand));
+    return std::make_shared<BracketNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateDecrementNode(const PassablePointer& passable,
                                                                   const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<DecrementNode>(passable, token, std::move(operand));
+    return std::make_shared<DecrementNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateDivNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<DivNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<DivNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateEqualNode(const PassablePointer& passable,
@@ -132,7 +144,7 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateEqualNode(const PassablePoin
                                                               NodePointer value, NodePointer resultNode,
                                                               std::shared_ptr<Variables::Scope> scope)
 {
-    return std::make_shared<EqualNode>(passable, token, std::move(target), std::move(value), std::move(resultNode),
+    return std::make_shared<EqualNode>(passable, located(token), std::move(target), std::move(value), std::move(resultNode),
                                        std::move(scope));
 }
 
@@ -141,35 +153,35 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateGetFuncNode(const PassablePo
                                                                 std::shared_ptr<Functions::FunctionManager> functions,
                                                                 NodeList arguments)
 {
-    return std::make_shared<GetFuncNode>(passable, token, std::move(functionName), std::move(functions),
+    return std::make_shared<GetFuncNode>(passable, located(token), std::move(functionName), std::move(functions),
                                          std::move(arguments));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateGetVarNode(const PassablePointer& passable,
                                                                const TokenPointer& token, std::string variableName)
 {
-    return std::make_shared<GetVarNode>(passable, token, std::move(variableName));
+    return std::make_shared<GetVarNode>(passable, located(token), std::move(variableName));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfAndNode(const PassablePointer& passable,
                                                               const TokenPointer& token, NodePointer left,
                                                               NodePointer right)
 {
-    return std::make_shared<IfAndNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<IfAndNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfEqualNode(const PassablePointer& passable,
                                                                 const TokenPointer& token, NodePointer left,
                                                                 NodePointer right)
 {
-    return std::make_shared<IfEqualNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<IfEqualNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfNode(const PassablePointer& passable, const TokenPointer& token,
                                                            NodePointer condition, NodePointer thenBranch,
                                                            NodePointer elseBranch)
 {
-    return std::make_shared<IfNode>(passable, token, std::move(condition), std::move(thenBranch),
+    return std::make_shared<IfNode>(passable, located(token), std::move(condition), std::move(thenBranch),
                                     std::move(elseBranch));
 }
 
@@ -177,59 +189,59 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfNotEqualNode(const Passabl
                                                                    const TokenPointer& token, NodePointer left,
                                                                    NodePointer right)
 {
-    return std::make_shared<IfNotEqualNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<IfNotEqualNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOrNode(const PassablePointer& passable, const TokenPointer& token,
                                                              NodePointer left, NodePointer right)
 {
-    return std::make_shared<IfOrNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<IfOrNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOverNode(const PassablePointer& passable,
                                                                const TokenPointer& token, NodePointer left,
                                                                NodePointer right)
 {
-    return std::make_shared<IfOverNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<IfOverNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOverOrEqualNode(const PassablePointer& passable,
                                                                       const TokenPointer& token, NodePointer left,
                                                                       NodePointer right)
 {
-    return std::make_shared<IfOverOrEqualNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<IfOverOrEqualNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfUnderNode(const PassablePointer& passable,
                                                                 const TokenPointer& token, NodePointer left,
                                                                 NodePointer right)
 {
-    return std::make_shared<IfUnderNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<IfUnderNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfUnderOrEqualNode(const PassablePointer& passable,
                                                                        const TokenPointer& token, NodePointer left,
                                                                        NodePointer right)
 {
-    return std::make_shared<IfUnderOrEqualNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<IfUnderOrEqualNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIncrementNode(const PassablePointer& passable,
                                                                   const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<IncrementNode>(passable, token, std::move(operand));
+    return std::make_shared<IncrementNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateModNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<ModNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<ModNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateMulNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<MulNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<MulNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateNumberNode(const PassablePointer& passable,
@@ -241,7 +253,7 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateNumberNode(const PassablePoi
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateRunNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer first, NodePointer rest)
 {
-    return std::make_shared<RunNode>(passable, token, std::move(first), std::move(rest));
+    return std::make_shared<RunNode>(passable, located(token), std::move(first), std::move(rest));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSemicolonNode(const PassablePointer& passable,
@@ -259,13 +271,13 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSetVarNode(const PassablePoi
                                                                const TokenPointer& token, std::string variableName,
                                                                NodePointer value)
 {
-    return std::make_shared<SetVarNode>(passable, token, std::move(variableName), std::move(value));
+    return std::make_shared<SetVarNode>(passable, located(token), std::move(variableName), std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSubNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<SubNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<SubNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateTextNode(const PassablePointer& passable, const TokenPointer& token,
@@ -277,34 +289,34 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateTextNode(const PassablePoint
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateUnaryMinusNode(const PassablePointer& passable,
                                                                    const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<UnaryMinusNode>(passable, token, std::move(operand));
+    return std::make_shared<UnaryMinusNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateUnaryNotNode(const PassablePointer& passable,
                                                                  const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<UnaryNotNode>(passable, token, std::move(operand));
+    return std::make_shared<UnaryNotNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateWhileNode(const PassablePointer& passable,
                                                               const TokenPointer& token, NodePointer condition,
                                                               NodePointer body, NodePointer rest)
 {
-    return std::make_shared<WhileNode>(passable, token, std::move(condition), std::move(body), std::move(rest));
+    return std::make_shared<WhileNode>(passable, located(token), std::move(condition), std::move(body), std::move(rest));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateLeftShiftNode(const PassablePointer& passable,
                                                                   const TokenPointer& token, NodePointer left,
                                                                   NodePointer right)
 {
-    return std::make_shared<LeftShiftNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<LeftShiftNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateRightShiftNode(const PassablePointer& passable,
                                                                    const TokenPointer& token, NodePointer left,
                                                                    NodePointer right)
 {
-    return std::make_shared<RightShiftNode>(passable, token, std::move(left), std::move(right));
+    return std::make_shared<RightShiftNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 } // namespace OrvoInterpreter::Nodes

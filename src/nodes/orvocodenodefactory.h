@@ -85,6 +85,13 @@ public:
                                     NodePointer right) override;
     NodePointer CreateRightShiftNode(const PassablePointer& passable, const TokenPointer& token, NodePointer left,
                                      NodePointer right) override;
+
+private:
+    // The token that stands for its whole line in the nodes made: the first one
+    // met on the line.
+    const TokenPointer& located(const TokenPointer& token);
+
+    TokenPointer lineToken;
 };
 
 } // namespace OrvoInterpreter::Nodes

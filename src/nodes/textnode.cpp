@@ -8,8 +8,9 @@
 
 namespace OrvoInterpreter::Nodes {
 
-TextNode::TextNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text)
-    : Node("TextNode", std::move(passable), std::move(token)), value(LiteralValue::build(this->passable, text))
+// A literal never fails, so its token is not kept: a big script has one per text.
+TextNode::TextNode(std::shared_ptr<Passable> passable, const TokenPointer&, const std::string& text)
+    : Node("TextNode", std::move(passable), nullptr), value(LiteralValue::build(this->passable, text))
 {
 }
 

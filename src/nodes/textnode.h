@@ -11,7 +11,7 @@ namespace OrvoInterpreter::Nodes {
 
 class TextNode final : public Node {
 public:
-    TextNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text);
+    TextNode(std::shared_ptr<Passable> passable, const TokenPointer& token, const std::string& text);
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;

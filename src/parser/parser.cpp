@@ -1,8 +1,10 @@
 // Parser: recursive descent with one token of look-ahead over the scanner's
-// token vector; every node is created through the NodeFactory.
+// tokens; every node is created through the NodeFactory.
 #include "parser/parser.h"
 
+#include <deque>
 #include <iostream>
+#include <new>
 #include <utility>
 
 #include "errorreporting/errorfactory.h"
@@ -45,14 +47,22 @@ private:
 };
 
 Parser::Parser(TokenVector tokens, std::shared_ptr<Nodes::NodeFactory> nodeFactory, bool formatting)
+    : tokens(std::move(tokens))
 {
-    construct(std::move(tokens), std::move(nodeFactory), formatting, nullptr);
+    construct(std::move(nodeFactory), formatting, nullptr);
+}
+
+Parser::Parser(Tokens::TokenStream tokens, std::shared_ptr<Nodes::NodeFactory> nodeFactory, bool formatting)
+    : tokens(std::move(tokens))
+{
+    construct(std::move(nodeFactory), formatting, nullptr);
 }
 
 Parser::Parser(TokenVector tokens, std::shared_ptr<Nodes::NodeFactory> nodeFactory, bool formatting,
                std::shared_ptr<Functions::FunctionManager> functionManager)
+    : tokens(std::move(tokens))
 {
-    construct(std::move(tokens), std::move(nodeFactory), formatting, std::move(functionManager));
+    construct(std::move(nodeFactory), formatting, std::move(functionManager));
 }
 
 Parser::~Parser()
@@ -64,21 +74,20 @@ Parser::~Parser()
     }
 }
 
-void Parser::construct(TokenVector newTokens, std::shared_ptr<Nodes::NodeFactory> newNodeFactory, bool newFormatting,
+void Parser::construct(std::shared_ptr<Nodes::NodeFactory> newNodeFactory, bool newFormatting,
                        std::shared_ptr<Functions::FunctionManager> functionManager)
 {
     nodeFactory = std::move(newNodeFactory);
     passable = std::make_shared<Passable>();
     compilation = true;
-    tokens = std::move(newTokens);
     functions = functionManager ? std::move(functionManager) : std::make_shared<Functions::FunctionManager>(passable);
     functions->init();
     tokenList = std::make_shared<Tokens::TokenList>();
     userFunctions = std::make_shared<Functions::FunctionManager>(passable);
     formatting = newFormatting;
-    if (!tokens.empty()) {
-        cursor = 0;
-        currentToken = tokens.front();
+    cursor = 0;
+    if (!tokens.isEnd(0)) {
+        currentToken = tokens.at(0);
     }
 }
 
@@ -92,8 +101,16 @@ void Parser::setPassable(std::shared_ptr<Passable> newPassable)
 
 bool Parser::execute()
 {
-    const auto globalScope = std::make_shared<Variables::Scope>("Global scope", passable, true);
-    return execute(globalScope);
+    try {
+        const auto globalScope = std::make_shared<Variables::Scope>("Global scope", passable, true);
+        return execute(globalScope);
+    } catch (const std::bad_alloc&) {
+        // Unwinding has dropped the tree and the global scope; the tables that
+        // hold themselves go too, so that the record and its printing find memory.
+        passable->getContainerRegistry().releaseAll();
+        passable->getErrorManager()->addOutOfMemory(*passable->getErrorFactory());
+        return true;
+    }
 }
 
 bool Parser::execute(const std::shared_ptr<Variables::Scope>& scope)
@@ -117,12 +134,18 @@ std::string Parser::toString()
     if (isEmpty()) {
         return "";
     }
-    const NodePointer root = parse();
-    std::string text = userFunctions->toString();
-    if (root) {
-        text += root->toString();
+    try {
+        const NodePointer root = parse();
+        std::string text = userFunctions->toString();
+        if (root) {
+            text += root->toString();
+        }
+        return text;
+    } catch (const std::bad_alloc&) {
+        // The formatter prints no error lines: a script too large to format
+        // gives the empty text, as one that does not parse.
+        return "";
     }
-    return text;
 }
 
 Parser::NodePointer Parser::parse()
@@ -151,28 +174,21 @@ void Parser::reportStrayToken()
 
 void Parser::nextToken()
 {
-    if (cursor < tokens.size()) {
-        currentToken = tokens[cursor];
-        ++cursor;
-    } else {
+    if (tokens.isEnd(cursor)) {
         lastTokenConsumed = true;
+        return;
     }
+    currentToken = tokens.at(cursor);
+    ++cursor;
+    tokens.release(cursor - 1);
 }
 
-void Parser::prevToken()
+Parser::TokenPointer Parser::peakToken()
 {
-    if (cursor > 0) {
-        --cursor;
-        currentToken = tokens[cursor];
+    if (tokens.isEnd(cursor)) {
+        return nullptr;
     }
-}
-
-Parser::TokenPointer Parser::peakToken() const
-{
-    if (cursor < tokens.size()) {
-        return tokens[cursor];
-    }
-    return nullptr;
+    return tokens.at(cursor);
 }
 
 bool Parser::isCurrent(TokenType type) const
@@ -216,9 +232,9 @@ bool Parser::expect(const std::string& text)
     return false;
 }
 
-bool Parser::isEmpty() const
+bool Parser::isEmpty()
 {
-    return tokens.empty() || !compilation || isEnd();
+    return tokens.isEnd(0) || !compilation || isEnd();
 }
 
 void Parser::acceptSemicolon()
@@ -317,14 +333,19 @@ Parser::NodePointer Parser::parseBlock()
     if (!level) {
         return emptyNode;
     }
-    std::vector<Statement> statements;
+    // A deque gives its memory back as the statements are linked, and never
+    // holds twice the statements while it grows.
+    std::deque<Statement> statements;
     while (auto statement = parseBlockStatement()) {
         statements.push_back(std::move(*statement));
     }
     const TokenPointer endToken = currentToken;
     NodePointer rest = emptyNode;
-    for (auto statement = statements.rbegin(); statement != statements.rend(); ++statement) {
-        rest = (*statement)(endToken, std::move(rest));
+    // Each statement is dropped once linked, so that what it held while it
+    // waited is free for the nodes of the statements before it.
+    while (!statements.empty()) {
+        rest = statements.back()(endToken, std::move(rest));
+        statements.pop_back();
     }
     return rest;
 }
@@ -733,7 +754,7 @@ Parser::NodePointer Parser::parseBinaryLevel(const BinaryLevel& level)
     if (level.needsLeftOperand && !left) {
         return emptyNode;
     }
-    while (!tokens.empty() && !isEnd()) {
+    while (!tokens.isEnd(0) && !isEnd()) {
         const TokenType type = currentToken->getType();
         const BinaryOperator* match = nullptr;
         for (const auto& candidate : level.operators) {

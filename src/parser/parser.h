@@ -1,4 +1,4 @@
-// Parser: turns the token vector of one script into a tree of executable
+// Parser: turns the tokens of one script into a tree of executable
 // nodes, registering the user-defined functions on the way, and then runs the
 // tree or prints it back as source text.
 #pragma once
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tokens/tokenstream.h"
 #include "tokens/tokentype.h"
 
 namespace OrvoInterpreter {
@@ -51,6 +52,7 @@ public:
     static constexpr int maximumNestingDepth = 1000;
 
     Parser(TokenVector tokens, std::shared_ptr<Nodes::NodeFactory> nodeFactory, bool formatting);
+    Parser(Tokens::TokenStream tokens, std::shared_ptr<Nodes::NodeFactory> nodeFactory, bool formatting);
     // Shares the caller's function table, on which the built-ins are registered once more.
     Parser(TokenVector tokens, std::shared_ptr<Nodes::NodeFactory> nodeFactory, bool formatting,
            std::shared_ptr<Functions::FunctionManager> functionManager);
@@ -93,20 +95,20 @@ private:
     };
     class NestingLevel;
 
-    void construct(TokenVector newTokens, std::shared_ptr<Nodes::NodeFactory> newNodeFactory, bool newFormatting,
+    // The rest of every constructor, once the tokens are in place.
+    void construct(std::shared_ptr<Nodes::NodeFactory> newNodeFactory, bool newFormatting,
                    std::shared_ptr<Functions::FunctionManager> functionManager);
 
-    // Token cursor.
+    // Token cursor. The tokens before the current one are dropped as it moves on.
     void nextToken();
-    void prevToken();
-    bool isEnd() const { return cursor == tokens.size(); }
-    TokenPointer peakToken() const;
+    bool isEnd() { return tokens.isEnd(cursor); }
+    TokenPointer peakToken();
     bool isCurrent(Types::TokenType type) const;
     bool accept(const std::string& text);
     bool accept(Types::TokenType type);
     bool expect(Types::TokenType type);
     bool expect(const std::string& text);
-    bool isEmpty() const;
+    bool isEmpty();
     void acceptSemicolon();
     bool expectSemicolon();
     void acceptIndentation() {}
@@ -167,7 +169,7 @@ private:
     NodePointer parseSquareBrackets(NodePointer base);
 
     std::shared_ptr<Nodes::NodeFactory> nodeFactory;
-    TokenVector tokens;
+    Tokens::TokenStream tokens;
     // Position of the token after the current one.
     std::size_t cursor = 0;
     TokenPointer currentToken;

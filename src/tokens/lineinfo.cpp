@@ -5,9 +5,17 @@
 namespace OrvoInterpreter::Tokens {
 
 LineInfo::LineInfo(std::string file, long long lineNumber, long long charNumber)
-    : file(std::move(file)), lineNumber(lineNumber), charNumber(charNumber) {}
+    : lineNumber(lineNumber), charNumber(charNumber) {
+    setFile(std::move(file));
+}
 
-void LineInfo::setFile(std::string newFile) { file = std::move(newFile); }
+void LineInfo::setFile(std::string newFile) {
+    if (newFile.empty()) {
+        file.reset();
+    } else {
+        file = std::make_unique<std::string>(std::move(newFile));
+    }
+}
 
 void LineInfo::setLineNumber(long long newLineNumber) { lineNumber = newLineNumber; }
 

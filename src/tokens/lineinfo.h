@@ -1,6 +1,7 @@
 // LineInfo: where in the source a token stands.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace OrvoInterpreter::Tokens {
@@ -9,7 +10,7 @@ class LineInfo {
 public:
     LineInfo(std::string file, long long lineNumber, long long charNumber);
 
-    const std::string& getFile() const { return file; }
+    const std::string& getFile() const { return file ? *file : noFile; }
     long long getLineNumber() const { return lineNumber; }
     long long getCharNumber() const { return charNumber; }
 
@@ -18,7 +19,10 @@ public:
     void setCharNumber(long long newCharNumber);
 
 private:
-    std::string file;
+    // Scripts name no file in their tokens: an empty pointer costs a quarter of
+    // an empty text, in one LineInfo per line of a script.
+    static inline const std::string noFile;
+    std::unique_ptr<std::string> file;
     // Counted from 1 in script files and from 0 in a text-mode word.
     long long lineNumber;
     long long charNumber;

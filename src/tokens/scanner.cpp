@@ -46,53 +46,71 @@ void Scanner::AddToken(std::string text, TokenType type, std::shared_ptr<LineInf
 }
 
 std::vector<std::shared_ptr<Token>> Scanner::tokenize(const std::shared_ptr<TokenManager>& manager) {
-    tokens.clear();
-    buffer.clear();
-    lastLineInfo.reset();
+    begin();
     if (!manager || manager->isEmpty()) {
         return {};
     }
-
-    long long stepLine = 0;
-    while (!manager->isEnd()) {
-        const std::optional<IO::FileLine> current = manager->getCurrent();
-        stepLine = current->getLineNumber();
-        const char character = current->getContent();
-
-        switch (classify(character)) {
-        case CharacterClass::Blank:
-            flushWord(stepLine);
-            break;
-        case CharacterClass::Tab:
-            // A tab separates nothing: the characters around it join into one word.
-            break;
-        case CharacterClass::Word:
-            buffer.push_back(character);
-            break;
-        case CharacterClass::Symbol:
-            if (!buffer.empty()) {
-                // A quote right after a word is dropped by the dispatch, so its
-                // literal's content scans as ordinary characters.
-                flushWord(stepLine);
-                dispatch(*manager, character, stepLine);
-            } else if (isQuote(character)) {
-                if (!readText(*manager, stepLine)) {
-                    return std::exchange(tokens, {});
-                }
-                // The character right after the closing quote is dispatched
-                // without being classified, so a word character there is lost.
-                const std::optional<IO::FileLine> afterText = manager->getCurrent();
-                dispatch(*manager, afterText->getContent(), afterText->getLineNumber());
-            } else {
-                dispatch(*manager, character, stepLine);
-            }
-            break;
-        }
-        manager->next();
+    while (step(*manager)) {
     }
-    flushWord(stepLine);
     // Nothing reads the scanner's own vector after a scan, so it is handed over rather than copied.
     return std::exchange(tokens, {});
+}
+
+void Scanner::begin() {
+    tokens.clear();
+    buffer.clear();
+    lastLineInfo.reset();
+    stepLine = 0;
+    finished = false;
+}
+
+std::vector<std::shared_ptr<Token>> Scanner::scanSome(TokenManager& manager, std::size_t count) {
+    while (!finished && tokens.size() < count) {
+        finished = !step(manager);
+    }
+    return std::exchange(tokens, {});
+}
+
+bool Scanner::step(TokenManager& manager) {
+    if (manager.isEnd()) {
+        flushWord(stepLine);
+        return false;
+    }
+    const std::optional<IO::FileLine> current = manager.getCurrent();
+    stepLine = current->getLineNumber();
+    const char character = current->getContent();
+
+    switch (classify(character)) {
+    case CharacterClass::Blank:
+        flushWord(stepLine);
+        break;
+    case CharacterClass::Tab:
+        // A tab separates nothing: the characters around it join into one word.
+        break;
+    case CharacterClass::Word:
+        buffer.push_back(character);
+        break;
+    case CharacterClass::Symbol:
+        if (!buffer.empty()) {
+            // A quote right after a word is dropped by the dispatch, so its
+            // literal's content scans as ordinary characters.
+            flushWord(stepLine);
+            dispatch(manager, character, stepLine);
+        } else if (isQuote(character)) {
+            if (!readText(manager, stepLine)) {
+                return false;
+            }
+            // The character right after the closing quote is dispatched
+            // without being classified, so a word character there is lost.
+            const std::optional<IO::FileLine> afterText = manager.getCurrent();
+            dispatch(manager, afterText->getContent(), afterText->getLineNumber());
+        } else {
+            dispatch(manager, character, stepLine);
+        }
+        break;
+    }
+    manager.next();
+    return true;
 }
 
 std::shared_ptr<LineInfo> Scanner::lineInfoAt(long long lineNumber) {

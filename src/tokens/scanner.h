@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,12 @@ public:
 
     // Records no errors: what cannot be used is dropped.
     std::vector<std::shared_ptr<Token>> tokenize(const std::shared_ptr<TokenManager>& manager);
+    // The same scan in parts, for a reader that takes the tokens as they come:
+    // after begin, each scanSome goes on until at least count more tokens are
+    // made or the source ends, and hands them over; the empty vector once the
+    // source is used up.
+    void begin();
+    std::vector<std::shared_ptr<Token>> scanSome(TokenManager& manager, std::size_t count);
 
     bool isAllowedCharacter(char character) const;
 
@@ -35,6 +42,9 @@ private:
     CharacterClass classify(char character) const {
         return characterClasses[static_cast<unsigned char>(character)];
     }
+    // Scans the character at the cursor and moves past it; false, with the
+    // last word flushed, once the scan is over.
+    bool step(TokenManager& manager);
     std::shared_ptr<LineInfo> lineInfoAt(long long lineNumber);
     void flushWord(long long lineNumber);
     // Returns false when the source ended inside the literal.
@@ -51,6 +61,9 @@ private:
     std::vector<std::shared_ptr<Token>> tokens;
     std::string buffer;
     std::shared_ptr<LineInfo> lastLineInfo;
+    // The line of the character being scanned, and whether the scan is over.
+    long long stepLine = 0;
+    bool finished = false;
     std::array<CharacterClass, 256> characterClasses{};
 };
 

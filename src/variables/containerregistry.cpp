@@ -175,11 +175,23 @@ void ContainerRegistry::resetMarks() noexcept
     }
 }
 
-void ContainerRegistry::releaseAll()
+void ContainerRegistry::releaseAll() noexcept
 {
     // Collect first and release afterwards: releasing destroys containers, which
     // unlink themselves, and the walk must not meet a container mid-destruction.
+    // The list is sized first, so that taking the values cannot fail halfway.
     std::vector<VariablePointer> held;
+    try {
+        Tally tally;
+        for (Member* member = first; member; member = member->next) {
+            member->visitHeld(tally);
+        }
+        held.reserve(tally.count);
+    } catch (const std::bad_alloc&) {
+        // Without room for the list nothing is taken: the containers that hold
+        // themselves stay, as after a collection that could not run.
+        return;
+    }
     Taker taker(held);
     for (Member* member = first; member; member = member->next) {
         member->visitHeld(taker);

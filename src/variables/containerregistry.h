@@ -83,7 +83,7 @@ public:
     // reaches. Without memory for its bookkeeping it frees nothing.
     void collect() noexcept;
     // Empties every container still alive. Nothing may run on the values afterwards.
-    void releaseAll();
+    void releaseAll() noexcept;
 
     std::size_t size() const { return linked; }
 

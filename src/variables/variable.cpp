@@ -2,6 +2,7 @@
 // error recording and the release of nested values.
 #include "variables/variable.h"
 
+#include <new>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -96,7 +97,14 @@ void Variable::releaseNested(VariablePointer& held) noexcept
         return;
     }
     auto& pending = pendingReleases();
-    pending.push_back(std::move(held));
+    try {
+        pending.push_back(std::move(held));
+    } catch (const std::bad_alloc&) {
+        // Without room in the queue the value goes at once; what it holds
+        // queues in its turn where it can.
+        held.reset();
+        return;
+    }
     if (releasing) {
         return;
     }
