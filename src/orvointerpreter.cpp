@@ -44,7 +44,13 @@ std::shared_ptr<Tokens::TokenManager> Interpreter::readScript(const std::string&
         std::cerr << "Could not read file \"" + path + "\"" << std::endl;
         return nullptr;
     }
-    return std::make_shared<Tokens::FileTokenManager>(Tokens::FileTokenManager::Content{content});
+    try {
+        return std::make_shared<Tokens::FileTokenManager>(Tokens::FileTokenManager::Content{content});
+    } catch (const std::bad_alloc&) {
+        // Read, but with no room for its characters: as unreadable as an endless file.
+        std::cerr << "Could not read file \"" + path + "\"" << std::endl;
+        return nullptr;
+    }
 }
 
 bool Interpreter::executeFile(const std::string& path)
@@ -78,7 +84,11 @@ bool Interpreter::benchmarkFile(const std::string& path)
     if (!source) {
         return false;
     }
-    benchmark(scanner->tokenize(source));
+    try {
+        benchmark(scanner->tokenize(source));
+    } catch (const std::bad_alloc&) {
+        std::cout << outOfMemoryLine << std::endl;
+    }
     return true;
 }
 
