@@ -25,6 +25,11 @@ public:
     // What peekNumber does, for callers that know the node's kind.
     bool peekPlain(const ScopePointer& globalScope, const ScopePointer& localScope, double& out)
     {
+        // A parameter bound as a number is read without making its object.
+        const Variables::VariableManager& local = *localScope->getVariableManager();
+        if (local.knows(localLookup) && local.knownNumber(localLookup, out)) {
+            return true;
+        }
         const auto& found = find(globalScope, localScope);
         if (!found || !Variables::DoubleVariable::isPlain(*found)) {
             return false;
@@ -33,6 +38,25 @@ public:
         return true;
     }
 
+    // What execute gives once its entry check has passed.
+    VariablePointer readValue(const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        if (const auto& found = find(globalScope, localScope)) {
+            return found;
+        }
+        return failUndeclared();
+    }
+    // What a return of the variable stores, once the return's entry check has
+    // passed: readValue, but a parameter bound as a number is taken out of the
+    // call's scope, where nothing reads it any more, instead of being shared.
+    VariablePointer valueForReturn(const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        Variables::VariableManager& local = *localScope->getVariableManager();
+        if (VariablePointer number = local.takeNumber(localLookup)) {
+            return number;
+        }
+        return readValue(globalScope, localScope);
+    }
     // The object execute would give once its entry check has passed, or the
     // empty pointer where execute would record that the name is not declared.
     const VariablePointer& find(const ScopePointer& globalScope, const ScopePointer& localScope)
@@ -81,6 +105,7 @@ public:
     const std::string& getVariableName() const { return variableName; }
 
 private:
+    VariablePointer failUndeclared() const;
     // What find gives, looked up afresh where a kept answer no longer holds.
     const VariablePointer& search(const ScopePointer& globalScope, const ScopePointer& localScope);
 

@@ -1,5 +1,6 @@
 #include "nodes/statementchain.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "errorreporting/debug.h"
@@ -15,6 +16,18 @@ bool isChainLink(const Node& node)
 {
     const int type = node.getType();
     return type == RUN_NODE || type == WHILE_NODE;
+}
+
+// Both link classes are final, so the type alone tells them, with no call:
+// a function body walks its chain at every call.
+bool isRunLink(const Node& node)
+{
+    return &typeid(node) == &typeid(RunNode);
+}
+
+bool isWhileLink(const Node& node)
+{
+    return &typeid(node) == &typeid(WhileNode);
 }
 
 } // namespace
@@ -44,8 +57,8 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
         return giveResult ? link.stoppedResult(localScope) : Node::VariablePointer{};
     };
     while (true) {
-        const int type = current->getType();
-        if (type != RUN_NODE && type != WHILE_NODE) {
+        const bool run = isRunLink(*current);
+        if (!run && !isWhileLink(*current)) {
             if constexpr (!giveResult) {
                 current->executeForEffect(globalScope, localScope);
                 return {};
@@ -58,7 +71,7 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
             return stopped(*current);
         }
         Node* next = nullptr;
-        if (type == RUN_NODE) {
+        if (run) {
             // A run of statements: once a statement's own checks have passed, the
             // next link's entry check would ask the same again with nothing run
             // in between, so the links follow each other here without it.
@@ -76,7 +89,7 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
                 }
                 enclosed = true;
                 next = link->rest.get();
-                if (!checked || next->getType() != RUN_NODE) {
+                if (!checked || !isRunLink(*next)) {
                     break;
                 }
                 link = static_cast<RunNode*>(next);

@@ -34,13 +34,15 @@ public:
     // would give, for the next call of the same function (a scope keeps the
     // function name it was made with); false, changing nothing, when
     // something else still holds the scope or its table.
-    static bool reuseForCall(const std::shared_ptr<Scope>& scope) noexcept
+    // Plain numbers it no longer needs go to spares while they have room.
+    static bool reuseForCall(const std::shared_ptr<Scope>& scope,
+                             VariableManager::SpareNumbers* spares = nullptr) noexcept
     {
         if (scope.use_count() != 1 || !scope->variableManager || scope->variableManager.use_count() != 1) {
             return false;
         }
         // Released in the order that destroying the scope would release them.
-        scope->variableManager->releaseValues();
+        scope->variableManager->releaseValues(spares);
         scope->returnValue.reset();
         return true;
     }
