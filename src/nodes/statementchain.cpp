@@ -1,6 +1,5 @@
 #include "nodes/statementchain.h"
 
-#include <typeinfo>
 #include <utility>
 
 #include "errorreporting/debug.h"
@@ -16,18 +15,6 @@ bool isChainLink(const Node& node)
 {
     const int type = node.getType();
     return type == RUN_NODE || type == WHILE_NODE;
-}
-
-// Both link classes are final, so the type alone tells them, with no call:
-// a function body walks its chain at every call.
-bool isRunLink(const Node& node)
-{
-    return &typeid(node) == &typeid(RunNode);
-}
-
-bool isWhileLink(const Node& node)
-{
-    return &typeid(node) == &typeid(WhileNode);
 }
 
 } // namespace
@@ -57,8 +44,8 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
         return giveResult ? link.stoppedResult(localScope) : Node::VariablePointer{};
     };
     while (true) {
-        const bool run = isRunLink(*current);
-        if (!run && !isWhileLink(*current)) {
+        const int type = current->getType();
+        if (type != RUN_NODE && type != WHILE_NODE) {
             if constexpr (!giveResult) {
                 current->executeForEffect(globalScope, localScope);
                 return {};
@@ -71,7 +58,7 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
             return stopped(*current);
         }
         Node* next = nullptr;
-        if (run) {
+        if (type == RUN_NODE) {
             // A run of statements: once a statement's own checks have passed, the
             // next link's entry check would ask the same again with nothing run
             // in between, so the links follow each other here without it.
@@ -89,7 +76,7 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
                 }
                 enclosed = true;
                 next = link->rest.get();
-                if (!checked || !isRunLink(*next)) {
+                if (!checked || next->getType() != RUN_NODE) {
                     break;
                 }
                 link = static_cast<RunNode*>(next);

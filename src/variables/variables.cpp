@@ -306,10 +306,16 @@ void VariableManager::addNumber(const std::string& name, Lookup& lookup, double 
 
 bool VariableManager::addVariable(const std::string& name, VariablePointer value)
 {
-    if (!value) {
-        return false;
-    }
-    const std::size_t index = indexFor(name);
+    return value && addAt(indexFor(name), name, std::move(value));
+}
+
+bool VariableManager::addVariable(const std::string& name, Lookup& lookup, VariablePointer value)
+{
+    return value && addAt(indexFor(name, lookup), name, std::move(value));
+}
+
+bool VariableManager::addAt(std::size_t index, const std::string& name, VariablePointer value)
+{
     if (holdsValue(index)) {
         return false;
     }
@@ -341,12 +347,7 @@ void VariableManager::fastAddVariable(VariablePointer value)
 
 bool VariableManager::setVariable(const std::string& name, VariablePointer value)
 {
-    const std::size_t found = find(name, hashOf(name));
-    if (found == absent || !holdsValue(found)) {
-        return false;
-    }
-    store(found, std::move(value));
-    return true;
+    return replaceAt(find(name, hashOf(name)), std::move(value));
 }
 
 bool VariableManager::removeVariable(const std::string& name)

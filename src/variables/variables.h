@@ -94,6 +94,8 @@ public:
     // Refused (false) for an empty value or a present name; otherwise the
     // value takes the variable name as its own and is stored.
     bool addVariable(const std::string& name, VariablePointer value);
+    // The same through the caller's lookup for this name.
+    bool addVariable(const std::string& name, Lookup& lookup, VariablePointer value);
     // The same under the value's own name, which stays unchanged.
     bool addVariable(VariablePointer value);
     // No test at all: replaces, stores even an empty value, keeps the value's name.
@@ -152,6 +154,14 @@ public:
     void fastAddVariable(VariablePointer value);
     // Replaces a present entry (the value may be empty); never creates one.
     bool setVariable(const std::string& name, VariablePointer value);
+    // The same through the caller's lookup for this name.
+    bool setVariable(const std::string& name, Lookup& lookup, VariablePointer value)
+    {
+        if (lookup.layout != layout) {
+            refresh(name, lookup);
+        }
+        return replaceAt(lookup.index, std::move(value));
+    }
     bool removeVariable(const std::string& name);
     bool removeVariable(const VariablePointer& value);
     void addDefaultVariables(bool defaults);
@@ -259,13 +269,16 @@ private:
     static std::uint64_t bit(std::size_t index) { return std::uint64_t{1} << index; }
     // Whether the entry holds a number in its spare that is its value.
     bool holdsNumber(std::size_t index) const { return index < maskedCapacity && (numberSlots & bit(index)) != 0; }
-    // The entry's value: a number that waits in the spare becomes it now.
+    // The entry's value: a number that waits in the spare becomes it now. An
+    // entry that holds a value holds no waiting number, so a read of an
+    // object asks no more than whether there is one.
     const VariablePointer& valueAt(std::size_t index) const
     {
-        if (holdsNumber(index)) {
+        const VariablePointer& value = entries[index].value;
+        if (!value && holdsNumber(index)) {
             reveal(index);
         }
-        return entries[index].value;
+        return value;
     }
     void reveal(std::size_t index) const noexcept
     {
@@ -276,11 +289,22 @@ private:
     // Stores value in the entry, in place of whatever it held.
     void store(std::size_t index, VariablePointer value)
     {
-        if (index < maskedCapacity) {
+        if (numberSlots != 0 && index < maskedCapacity) {
             numberSlots &= ~bit(index);
         }
         entries[index].value = std::move(value);
     }
+    // What setVariable does to the entry at index (absent for a missing name).
+    bool replaceAt(std::size_t index, VariablePointer value)
+    {
+        if (index == absent || !holdsValue(index)) {
+            return false;
+        }
+        store(index, std::move(value));
+        return true;
+    }
+    // What addVariable does once the entry for name is at index.
+    bool addAt(std::size_t index, const std::string& name, VariablePointer value);
     std::size_t indexFor(const std::string& name) { return static_cast<std::size_t>(&entryFor(name) - entries); }
     std::size_t indexFor(const std::string& name, Lookup& lookup)
     {
