@@ -8,6 +8,7 @@
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
 #include "helpers/runstack.h"
+#include "nodes/getfuncnode.h"
 #include "nodes/getvarnode.h"
 #include "nodes/literalvalue.h"
 #include "nodes/node.h"
@@ -189,7 +190,8 @@ inline void CustomFunction::bindArguments(const TokenPointer& callToken, const S
         double number = 0.0;
         if (argument && mayPeek && peekArgument(*argument, globalScope, localScope, number)) {
             variables.fastAddNumber(*name, *lookup, number, &spareNumbers);
-        } else if (VariablePointer value = argument ? argument->execute(globalScope, localScope) : nullptr) {
+        } else if (VariablePointer value =
+                       argument ? evaluateArgument(*argument, mayPeek, globalScope, localScope) : nullptr) {
             mayPeek = !errors.any();
             if (Variables::DoubleVariable::isPlain(*value)) {
                 variables.fastAddNumber(*name, *lookup, std::move(value), &spareNumbers);
@@ -206,6 +208,21 @@ inline void CustomFunction::bindArguments(const TokenPointer& callToken, const S
         ++name;
         ++lookup;
     }
+}
+
+inline Function::VariablePointer CustomFunction::evaluateArgument(Nodes::Node& argument, bool checked,
+                                                                  const ScopePointer& globalScope,
+                                                                  const ScopePointer& localScope)
+{
+    // With no error recorded the argument's own entry check would pass, so a
+    // call or a variable skips it; both classes are final.
+    if (checked && &typeid(argument) == &typeid(Nodes::GetFuncNode)) {
+        return static_cast<Nodes::GetFuncNode&>(argument).callFunction(globalScope, localScope);
+    }
+    if (checked && &typeid(argument) == &typeid(Nodes::GetVarNode)) {
+        return static_cast<Nodes::GetVarNode&>(argument).readValue(globalScope, localScope);
+    }
+    return argument.execute(globalScope, localScope);
 }
 
 inline bool CustomFunction::peekArgument(Nodes::Node& argument, const ScopePointer& globalScope,

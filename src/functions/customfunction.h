@@ -36,6 +36,10 @@ private:
     [[gnu::always_inline]] void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                                               const ScopePointer& localScope, const NodeList& argumentNodes,
                                               const ScopePointer& callScope);
+    // What the argument's execute gives; checked when its entry check would pass.
+    [[gnu::always_inline]] static VariablePointer evaluateArgument(Nodes::Node& argument, bool checked,
+                                                                   const ScopePointer& globalScope,
+                                                                   const ScopePointer& localScope);
     // What the argument's peekNumber gives.
     [[gnu::always_inline]] static bool peekArgument(Nodes::Node& argument, const ScopePointer& globalScope,
                                                     const ScopePointer& localScope, double& number);

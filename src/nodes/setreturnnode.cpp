@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "errorreporting/debug.h"
+#include "nodes/getfuncnode.h"
 #include "nodes/getvarnode.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -16,11 +17,14 @@ SetReturnNode::SetReturnNode(std::shared_ptr<Passable> passable, NodePointer val
 inline Node::VariablePointer SetReturnNode::returnedValue(const ScopePointer& globalScope,
                                                           const ScopePointer& localScope)
 {
-    // A variable's own entry check would repeat the one just made; the class
-    // is final, so its type alone tells a variable.
+    // A variable's or a call's own entry check would repeat the one just
+    // made; both classes are final, so the type alone tells them.
     Node& node = *value;
     if (&typeid(node) == &typeid(GetVarNode)) {
         return static_cast<GetVarNode&>(node).valueForReturn(globalScope, localScope);
+    }
+    if (&typeid(node) == &typeid(GetFuncNode)) {
+        return static_cast<GetFuncNode&>(node).callFunction(globalScope, localScope);
     }
     return node.execute(globalScope, localScope);
 }

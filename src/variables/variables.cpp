@@ -272,6 +272,7 @@ inline void VariableManager::releaseValue(Entry& entry, SpareNumbers* spares) no
         value.reset();
         return;
     }
+    keepAsNew(*value);
     if (!entry.spare) {
         entry.spare = std::move(value);
         return;
@@ -295,7 +296,7 @@ void VariableManager::addNumber(const std::string& name, Lookup& lookup, double 
     if (!entry.spare) {
         entry.spare = DoubleVariable::create(passable, number);
     }
-    static_cast<DoubleVariable&>(*entry.spare).reuseAs(number);
+    static_cast<DoubleVariable&>(*entry.spare).setValue(number);
     store(index, nullptr);
     if (index < maskedCapacity) {
         numberSlots |= bit(index);

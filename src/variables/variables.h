@@ -120,7 +120,7 @@ public:
                 spares->pop_back();
             }
             if (entry.spare && !entry.value) {
-                static_cast<DoubleVariable&>(*entry.spare).reuseAs(number);
+                static_cast<DoubleVariable&>(*entry.spare).setValue(number);
                 numberSlots |= bit(lookup.index);
                 return;
             }
@@ -134,6 +134,7 @@ public:
     {
         const double value = static_cast<const DoubleVariable&>(*number).getDoubleValue();
         if (spares && canKeep(number) && spares->size() < spares->capacity()) {
+            keepAsNew(*number);
             spares->push_back(std::move(number));
         }
         fastAddNumber(name, lookup, value, spares);
@@ -183,7 +184,7 @@ private:
         std::string name;
         VariablePointer value;
         // A number the entry held in an earlier call, for the next one; or
-        // the number bound now, while numberSlots marks the entry.
+        // the number bound now, while numberSlots marks the entry. Never named.
         VariablePointer spare;
     };
     static constexpr std::size_t inlineCapacity = 8;
@@ -319,6 +320,14 @@ private:
     static bool canKeep(const VariablePointer& value)
     {
         return value.use_count() == 1 && DoubleVariable::isPlain(*value) && !value->getToken();
+    }
+    // A number kept loses its name at once, as a new number has none, so that
+    // binding it again only has to set its value.
+    static void keepAsNew(Variable& number)
+    {
+        if (!number.getName().empty()) {
+            number.setName({});
+        }
     }
     void grow();
     void erase(std::size_t index);
