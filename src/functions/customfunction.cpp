@@ -78,7 +78,12 @@ public:
     {
         --function.activeScopes;
         // Released in the order that destroying the scope would release them.
-        if (scope != &own && !Variables::Scope::reuseForCall(*scope, &function.spareNumbers)) {
+        if (scope != &own && Variables::Scope::reuseForCall(*scope, &function.spareNumbers)) {
+            return;
+        }
+        // A scope that outlives its call must not reach the spares.
+        (*scope)->setSpareNumbers(nullptr);
+        if (scope != &own) {
             // Still held elsewhere: the next call at this depth makes a new one.
             function.keptScopes[function.activeScopes].reset();
         }
@@ -153,9 +158,11 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
     return callScope->takeReturnValue();
 }
 
-Function::ScopePointer CustomFunction::newScope() const
+Function::ScopePointer CustomFunction::newScope()
 {
-    return Variables::Scope::forCall(getName(), passable);
+    ScopePointer scope = Variables::Scope::forCall(getName(), passable);
+    scope->setSpareNumbers(&spareNumbers);
+    return scope;
 }
 
 Function::VariablePointer CustomFunction::failArgumentCount(const TokenPointer& callToken) const

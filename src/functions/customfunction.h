@@ -46,7 +46,7 @@ private:
     VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
     VariablePointer failArgumentCount(const TokenPointer& callToken) const;
     VariablePointer failCallDepth(const TokenPointer& callToken) const;
-    ScopePointer newScope() const;
+    ScopePointer newScope();
     // Takes the scope of one call and empties it for the next once the call is over.
     class CallScope;
 

@@ -59,6 +59,13 @@ public:
     // Empties the slot, giving what it held.
     std::shared_ptr<Variable> takeReturnValue() { return std::move(returnValue); }
 
+    // Where the nodes of a call leave plain numbers that nothing holds any
+    // more, for the function's next calls to bind: the function's spares, or
+    // none outside calls. Kept only while the function lives, which owns its
+    // call scopes and clears this when a scope outlives its call.
+    VariableManager::SpareNumbers* getSpareNumbers() const { return spareNumbers; }
+    void setSpareNumbers(VariableManager::SpareNumbers* spares) { spareNumbers = spares; }
+
     const std::string& getFunctionName() const { return functionName; }
     void setFunctionName(std::string newFunctionName) { functionName = std::move(newFunctionName); }
 
@@ -66,6 +73,7 @@ private:
     std::string functionName;
     std::shared_ptr<Variable> returnValue;
     std::shared_ptr<VariableManager> variableManager;
+    VariableManager::SpareNumbers* spareNumbers = nullptr;
 };
 
 } // namespace OrvoInterpreter::Variables

@@ -239,49 +239,29 @@ void VariableManager::markMoved(bool heldNumber, std::size_t index, std::uint64_
     }
 }
 
-void VariableManager::releaseValues(SpareNumbers* spares) noexcept
+void VariableManager::releaseEveryValue(std::uint64_t waiting, SpareNumbers* spares) noexcept
 {
-    // A number that waits in its entry's spare is released by forgetting the mark.
-    const std::uint64_t waiting = numberSlots;
-    numberSlots = 0;
-    if (capacity <= maskedCapacity) {
-        for (std::uint64_t slots = occupiedSlots & ~waiting; slots != 0; slots &= slots - 1) {
-            releaseValue(entries[std::countr_zero(slots)], spares);
-        }
-        return;
-    }
     std::size_t left = occupied;
     for (std::size_t index = 0; left > 0; ++index) {
         if (hashes[index] == 0) {
             continue;
         }
         --left;
-        if (index >= maskedCapacity || (waiting & bit(index)) == 0) {
+        if ((index >= maskedCapacity || (waiting & bit(index)) == 0) && entries[index].value) {
             releaseValue(entries[index], spares);
         }
     }
 }
 
-inline void VariableManager::releaseValue(Entry& entry, SpareNumbers* spares) noexcept
+void VariableManager::releaseValue(Entry& entry, SpareNumbers* spares) noexcept
 {
     VariablePointer& value = entry.value;
-    if (!value) {
-        return;
-    }
-    if (!canKeep(value)) {
-        value.reset();
-        return;
-    }
-    keepAsNew(*value);
-    if (!entry.spare) {
+    if (!entry.spare && canKeep(value)) {
+        keepAsNew(*value);
         entry.spare = std::move(value);
         return;
     }
-    // Room was reserved, so this never allocates.
-    if (spares && spares->size() < spares->capacity()) {
-        spares->push_back(std::move(value));
-        return;
-    }
+    keepSpare(value, spares);
     value.reset();
 }
 

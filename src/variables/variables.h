@@ -133,11 +133,18 @@ public:
     void fastAddNumber(const std::string& name, Lookup& lookup, VariablePointer number, SpareNumbers* spares)
     {
         const double value = static_cast<const DoubleVariable&>(*number).getDoubleValue();
-        if (spares && canKeep(number) && spares->size() < spares->capacity()) {
+        keepSpare(number, spares);
+        fastAddNumber(name, lookup, value, spares);
+    }
+    // Moves a plain number without a token that nothing else holds into
+    // spares while they have room; leaves anything else as it is.
+    static void keepSpare(VariablePointer& number, SpareNumbers* spares) noexcept
+    {
+        // Room was reserved, so this never allocates.
+        if (spares && spares->size() < spares->capacity() && canKeep(number)) {
             keepAsNew(*number);
             spares->push_back(std::move(number));
         }
-        fastAddNumber(name, lookup, value, spares);
     }
     // For a return of the variable, after which nothing reads the table until
     // releaseValues: the number fastAddNumber bound under the lookup's name,
@@ -172,7 +179,24 @@ public:
     // entries, and the look-ups its nodes keep stay valid. A plain number that
     // nothing else holds stays in its entry for fastAddNumber, out of sight;
     // one more in the same entry goes to spares while they have room.
-    void releaseValues(SpareNumbers* spares = nullptr) noexcept;
+    // Inline for a call's table, whose entries mostly hold no value or a
+    // waiting number by the end of the call: nothing is left to release.
+    void releaseValues(SpareNumbers* spares = nullptr) noexcept
+    {
+        // A number that waits in its entry's spare is released by forgetting the mark.
+        const std::uint64_t waiting = numberSlots;
+        numberSlots = 0;
+        if (capacity > maskedCapacity) {
+            releaseEveryValue(waiting, spares);
+            return;
+        }
+        for (std::uint64_t slots = occupiedSlots & ~waiting; slots != 0; slots &= slots - 1) {
+            Entry& entry = entries[std::countr_zero(slots)];
+            if (entry.value) {
+                releaseValue(entry, spares);
+            }
+        }
+    }
 
 private:
     // Every variable access of a script looks a name up here, so the table is
@@ -314,7 +338,10 @@ private:
     // An entry that moved from one slot to another takes its number's mark along.
     void markMoved(bool heldNumber, std::size_t index, std::uint64_t& slots) noexcept;
     void addNumber(const std::string& name, Lookup& lookup, double number, SpareNumbers* spares);
+    // What releaseValues does to an entry that holds a value.
     static void releaseValue(Entry& entry, SpareNumbers* spares) noexcept;
+    // What releaseValues does in a table too large for occupiedSlots.
+    void releaseEveryValue(std::uint64_t waiting, SpareNumbers* spares) noexcept;
     // Whether value may be kept for reuse where it would be released: a plain
     // number with no other holder and no token, whose reuse nobody can see.
     static bool canKeep(const VariablePointer& value)
