@@ -78,7 +78,7 @@ public:
     {
         --function.activeScopes;
         // Released in the order that destroying the scope would release them.
-        if (scope != &own && Variables::Scope::reuseForCall(*scope, &function.spareNumbers)) {
+        if (scope != &own && Variables::Scope::reuseForCall(*scope, function.spareNumbers.get())) {
             return;
         }
         // A scope that outlives its call must not reach the spares.
@@ -113,7 +113,6 @@ private:
             place = &kept[depth];
         } else if (depth < maximumKeptScopes) {
             kept.reserve(maximumKeptScopes);
-            owner.spareNumbers.reserve(maximumSpareNumbers);
             kept.emplace_back();
             place = &kept.back();
         }
@@ -160,8 +159,11 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
 
 Function::ScopePointer CustomFunction::newScope()
 {
+    if (!spareNumbers) {
+        spareNumbers = std::make_unique<Variables::SpareNumbers>();
+    }
     ScopePointer scope = Variables::Scope::forCall(getName(), passable);
-    scope->setSpareNumbers(&spareNumbers);
+    scope->setSpareNumbers(spareNumbers.get());
     return scope;
 }
 
@@ -196,12 +198,12 @@ inline void CustomFunction::bindArguments(const TokenPointer& callToken, const S
         // A number argument is bound as the new number its copy would be.
         double number = 0.0;
         if (argument && mayPeek && peekArgument(*argument, globalScope, localScope, number)) {
-            variables.fastAddNumber(*name, *lookup, number, &spareNumbers);
+            variables.fastAddNumber(*name, *lookup, number, spareNumbers.get());
         } else if (VariablePointer value =
                        argument ? evaluateArgument(*argument, mayPeek, globalScope, localScope) : nullptr) {
             mayPeek = !errors.any();
             if (Variables::DoubleVariable::isPlain(*value)) {
-                variables.fastAddNumber(*name, *lookup, std::move(value), &spareNumbers);
+                variables.fastAddNumber(*name, *lookup, std::move(value), spareNumbers.get());
             } else {
                 // A reference is shared as it is, so the function works on its target.
                 if (!value->isRef()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "functions/function.h"
+#include "variables/sparenumbers.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Functions {
@@ -69,10 +70,8 @@ private:
     static constexpr std::size_t maximumKeptScopes = 256;
     // Numbers that one call's scope gives up and another's binds: a parameter
     // returned by a call travels up and ends in a caller's scope, while the
-    // callee's scope needs one for its next call.
-    Variables::VariableManager::SpareNumbers spareNumbers;
-    // Enough for the numbers a recursion hands up before they come back.
-    static constexpr std::size_t maximumSpareNumbers = 64;
+    // callee's scope needs one for its next call. Made at the first call.
+    std::unique_ptr<Variables::SpareNumbers> spareNumbers;
 };
 
 } // namespace OrvoInterpreter::Functions

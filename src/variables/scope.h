@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "variables/sparenumbers.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
 
@@ -36,7 +37,7 @@ public:
     // something else still holds the scope or its table.
     // Plain numbers it no longer needs go to spares while they have room.
     static bool reuseForCall(const std::shared_ptr<Scope>& scope,
-                             VariableManager::SpareNumbers* spares = nullptr) noexcept
+                             SpareNumbers* spares = nullptr) noexcept
     {
         if (scope.use_count() != 1 || !scope->variableManager || scope->variableManager.use_count() != 1) {
             return false;
@@ -63,8 +64,8 @@ public:
     // more, for the function's next calls to bind: the function's spares, or
     // none outside calls. Kept only while the function lives, which owns its
     // call scopes and clears this when a scope outlives its call.
-    VariableManager::SpareNumbers* getSpareNumbers() const { return spareNumbers; }
-    void setSpareNumbers(VariableManager::SpareNumbers* spares) { spareNumbers = spares; }
+    SpareNumbers* getSpareNumbers() const { return spareNumbers; }
+    void setSpareNumbers(SpareNumbers* spares) { spareNumbers = spares; }
 
     const std::string& getFunctionName() const { return functionName; }
     void setFunctionName(std::string newFunctionName) { functionName = std::move(newFunctionName); }
@@ -73,7 +74,7 @@ private:
     std::string functionName;
     std::shared_ptr<Variable> returnValue;
     std::shared_ptr<VariableManager> variableManager;
-    VariableManager::SpareNumbers* spareNumbers = nullptr;
+    SpareNumbers* spareNumbers = nullptr;
 };
 
 } // namespace OrvoInterpreter::Variables

@@ -265,13 +265,17 @@ void VariableManager::releaseValue(Entry& entry, SpareNumbers* spares) noexcept
     value.reset();
 }
 
+void VariableManager::forgetName(Variable& number) noexcept
+{
+    number.setName({});
+}
+
 void VariableManager::addNumber(const std::string& name, Lookup& lookup, double number, SpareNumbers* spares)
 {
     const std::size_t index = indexFor(name, lookup);
     Entry& entry = entries[index];
     if (!entry.spare && spares && !spares->empty()) {
-        entry.spare = std::move(spares->back());
-        spares->pop_back();
+        entry.spare = spares->take();
     }
     if (!entry.spare) {
         entry.spare = DoubleVariable::create(passable, number);

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "variables/doublevariable.h"
+#include "variables/sparenumbers.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter {
@@ -25,9 +25,6 @@ class VariableManager {
 
 public:
     using VariablePointer = std::shared_ptr<Variable>;
-    // Plain numbers that call scopes no longer need, for the next calls to bind
-    // instead of making new ones; filled only up to the capacity its owner reserved.
-    using SpareNumbers = std::vector<VariablePointer>;
 
     // What one place in a script keeps between its look-ups of one name: the
     // slot the name was found in (or its absence) under one layout number. A
@@ -116,8 +113,7 @@ public:
         if (lookup.layout == layout && lookup.index < maskedCapacity) {
             Entry& entry = entries[lookup.index];
             if (!entry.spare && spares && !spares->empty()) {
-                entry.spare = std::move(spares->back());
-                spares->pop_back();
+                entry.spare = spares->take();
             }
             if (entry.spare && !entry.value) {
                 static_cast<DoubleVariable&>(*entry.spare).setValue(number);
@@ -138,12 +134,11 @@ public:
     }
     // Moves a plain number without a token that nothing else holds into
     // spares while they have room; leaves anything else as it is.
-    static void keepSpare(VariablePointer& number, SpareNumbers* spares) noexcept
+    [[gnu::always_inline]] static void keepSpare(VariablePointer& number, SpareNumbers* spares) noexcept
     {
-        // Room was reserved, so this never allocates.
-        if (spares && spares->size() < spares->capacity() && canKeep(number)) {
+        if (spares && !spares->full() && canKeep(number)) {
             keepAsNew(*number);
-            spares->push_back(std::move(number));
+            spares->put(std::move(number));
         }
     }
     // For a return of the variable, after which nothing reads the table until
@@ -353,9 +348,10 @@ private:
     static void keepAsNew(Variable& number)
     {
         if (!number.getName().empty()) {
-            number.setName({});
+            forgetName(number);
         }
     }
+    static void forgetName(Variable& number) noexcept;
     void grow();
     void erase(std::size_t index);
     void destroyEntries() noexcept;

@@ -181,8 +181,7 @@ TEST_F(VariableTableLoadTest, NumbersBoundByValueBehaveAsBoundNumbers)
         VariablePointer object;
     };
     VariableManager variables(passable, false);
-    VariableManager::SpareNumbers spares;
-    spares.reserve(8);
+    Variables::SpareNumbers spares;
     constexpr int nameCount = 90;
     std::vector<VariableManager::Lookup> lookups(nameCount);
     std::map<int, Binding> expected;
