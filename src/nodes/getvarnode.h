@@ -25,12 +25,20 @@ public:
     // What peekNumber does, for callers that know the node's kind.
     bool peekPlain(const ScopePointer& globalScope, const ScopePointer& localScope, double& out)
     {
-        // A parameter bound as a number is read without making its object.
+        // find's road, but a parameter bound as a number is read without
+        // making its object.
+        using Peeked = Variables::VariableManager::Peeked;
         const Variables::VariableManager& local = *localScope->getVariableManager();
-        if (local.knows(localLookup) && local.knownNumber(localLookup, out)) {
-            return true;
+        if (local.knows(localLookup)) {
+            if (const Peeked peeked = local.peekKnown(localLookup, out); peeked != Peeked::Nothing) {
+                return peeked == Peeked::Number;
+            }
+            const Variables::VariableManager& global = *globalScope->getVariableManager();
+            if (global.knows(globalLookup)) {
+                return global.peekKnown(globalLookup, out) == Peeked::Number;
+            }
         }
-        const auto& found = find(globalScope, localScope);
+        const auto& found = search(globalScope, localScope);
         if (!found || !Variables::DoubleVariable::isPlain(*found)) {
             return false;
         }

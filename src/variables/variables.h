@@ -70,16 +70,31 @@ public:
     {
         return lookup.index == absent ? emptyResult : valueAt(lookup.index);
     }
-    // Where the lookup's answer holds: true, with the number, when the entry
-    // holds a number bound by fastAddNumber that nobody has asked for as an
-    // object yet; false otherwise, and known then gives the value.
-    bool knownNumber(const Lookup& lookup, double& number) const
+    // Where the lookup's answer holds, what a read of the number there would
+    // find, without making the object of a number bound by fastAddNumber:
+    // Number with number set for a plain number, Other for any other value,
+    // Nothing where the name holds no value.
+    enum class Peeked { Number, Other, Nothing };
+    Peeked peekKnown(const Lookup& lookup, double& number) const
     {
-        if (!holdsNumber(lookup.index)) {
-            return false;
+        // Waiting numbers first, in the tables that hold any (call scopes,
+        // whose parameters are read so); a plain value next.
+        if (numberSlots != 0 && holdsNumber(lookup.index)) {
+            number = static_cast<const DoubleVariable&>(*entries[lookup.index].spare).getDoubleValue();
+            return Peeked::Number;
         }
-        number = static_cast<const DoubleVariable&>(*entries[lookup.index].spare).getDoubleValue();
-        return true;
+        if (lookup.index == absent) {
+            return Peeked::Nothing;
+        }
+        const VariablePointer& value = entries[lookup.index].value;
+        if (!value) {
+            return Peeked::Nothing;
+        }
+        if (!DoubleVariable::isPlain(*value)) {
+            return Peeked::Other;
+        }
+        number = static_cast<const DoubleVariable&>(*value).getDoubleValue();
+        return Peeked::Number;
     }
     // Exactly what get gives; callers use it as a truth value.
     const VariablePointer& exists(const std::string& name) const { return get(name); }

@@ -179,6 +179,7 @@ TEST_F(VariableTableLoadTest, NumbersBoundByValueBehaveAsBoundNumbers)
         double number = 0;
         // The object a read gave, or the object bound; empty while never asked.
         VariablePointer object;
+        bool text = false;
     };
     VariableManager variables(passable, false);
     Variables::SpareNumbers spares;
@@ -223,11 +224,18 @@ TEST_F(VariableTableLoadTest, NumbersBoundByValueBehaveAsBoundNumbers)
             break;
         }
         case 5: {
+            using Peeked = VariableManager::Peeked;
             double peeked = -1;
-            const bool waiting = variables.knows(lookup) && variables.knownNumber(lookup, peeked);
-            if (waiting) {
-                ASSERT_NE(found, expected.end()) << "step " << step;
-                EXPECT_FALSE(found->second.object) << "step " << step << ": a read object still waits";
+            if (!variables.knows(lookup)) {
+                break;
+            }
+            const Peeked kind = variables.peekKnown(lookup, peeked);
+            if (found == expected.end()) {
+                EXPECT_EQ(kind, Peeked::Nothing) << "step " << step;
+            } else if (found->second.text) {
+                EXPECT_EQ(kind, Peeked::Other) << "step " << step;
+            } else {
+                ASSERT_EQ(kind, Peeked::Number) << "step " << step;
                 EXPECT_EQ(peeked, found->second.number) << "step " << step;
             }
             break;
@@ -242,7 +250,7 @@ TEST_F(VariableTableLoadTest, NumbersBoundByValueBehaveAsBoundNumbers)
             const auto value = text("t");
             EXPECT_EQ(variables.addVariable(name, value), found == expected.end()) << "step " << step;
             if (found == expected.end()) {
-                expected[index] = Binding{value->toDouble(), value};
+                expected[index] = Binding{value->toDouble(), value, true};
             }
             break;
         }
