@@ -71,13 +71,14 @@ public:
     {
         // While both kept answers hold, nothing is left to search; the rest is
         // out of line, so that what stays inline needs no registers saved.
+        // A number waiting in the local entry is made an object there.
         const Variables::VariableManager& local = *localScope->getVariableManager();
         if (local.knows(localLookup)) {
-            if (const auto& value = local.known(localLookup)) {
+            if (const auto& value = local.knownValue(localLookup)) {
                 return value;
             }
             const Variables::VariableManager& global = *globalScope->getVariableManager();
-            if (global.knows(globalLookup)) {
+            if (!local.waits(localLookup) && global.knows(globalLookup)) {
                 return global.known(globalLookup);
             }
         }

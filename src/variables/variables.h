@@ -70,6 +70,13 @@ public:
     {
         return lookup.index == absent ? emptyResult : valueAt(lookup.index);
     }
+    // The same without making a waiting number an object: empty where one
+    // waits, which waits tells.
+    const VariablePointer& knownValue(const Lookup& lookup) const
+    {
+        return lookup.index == absent ? emptyResult : entries[lookup.index].value;
+    }
+    bool waits(const Lookup& lookup) const { return numberSlots != 0 && holdsNumber(lookup.index); }
     // Where the lookup's answer holds, what a read of the number there would
     // find, without making the object of a number bound by fastAddNumber:
     // Number with number set for a plain number, Other for any other value,
