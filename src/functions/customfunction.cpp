@@ -1,6 +1,7 @@
 #include "functions/customfunction.h"
 
 #include <new>
+#include <typeinfo>
 #include <utility>
 
 #include "errorreporting/errorfactory.h"
@@ -8,10 +9,13 @@
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
 #include "helpers/runstack.h"
+#include "nodes/getfuncnode.h"
+#include "nodes/getvarnode.h"
 #include "nodes/literalvalue.h"
 #include "nodes/node.h"
 #include "passable.h"
 #include "tokens/token.h"
+#include "variables/doublevariable.h"
 #include "variables/scope.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
@@ -66,6 +70,64 @@ CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer 
     setName(std::move(name));
 }
 
+class CustomFunction::CallScope {
+public:
+    explicit CallScope(CustomFunction& function) : function(function), scope(&take(function)) {}
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    ~CallScope()
+    {
+        --function.activeScopes;
+        // Released in the order that destroying the scope would release them.
+        if (scope != &own && Variables::Scope::reuseForCall(*scope, function.spareNumbers.get())) {
+            return;
+        }
+        // A scope that outlives its call must not reach the spares.
+        (*scope)->setSpareNumbers(nullptr);
+        if (scope != &own) {
+            // Still held elsewhere: the next call at this depth makes a new one.
+            function.keptScopes[function.activeScopes].reset();
+        }
+    }
+
+    const ScopePointer& get() const { return *scope; }
+
+private:
+    // The scope for the call at the next depth; counted only once it exists,
+    // so that a failed allocation leaves the count as it was.
+    const ScopePointer& take(CustomFunction& owner)
+    {
+        std::vector<ScopePointer>& kept = owner.keptScopes;
+        const std::size_t depth = owner.activeScopes;
+        if (depth < kept.size() && kept[depth]) {
+            ++owner.activeScopes;
+            return kept[depth];
+        }
+        return takeNew(owner, depth);
+    }
+    const ScopePointer& takeNew(CustomFunction& owner, std::size_t depth)
+    {
+        std::vector<ScopePointer>& kept = owner.keptScopes;
+        ScopePointer fresh = owner.newScope();
+        ScopePointer* place = &own;
+        if (depth < kept.size()) {
+            place = &kept[depth];
+        } else if (depth < maximumKeptScopes) {
+            kept.reserve(maximumKeptScopes);
+            kept.emplace_back();
+            place = &kept.back();
+        }
+        *place = std::move(fresh);
+        ++owner.activeScopes;
+        return *place;
+    }
+
+    CustomFunction& function;
+    // Only for calls deeper than the kept scopes reach.
+    ScopePointer own;
+    const ScopePointer* scope;
+};
+
 Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
@@ -79,35 +141,28 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
 inline Function::VariablePointer CustomFunction::call(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
-    const ErrorReporting::ErrorFactory& errors = *passable->getErrorFactory();
     if (argumentNodes.size() != parameterNames.size()) {
-        passable->getErrorManager()->add(errors.unmatchedSpecifiedNumberOfArguments(callToken, ""));
-        return emptyResult;
+        return failArgumentCount(callToken);
     }
     // Endless recursion must end with an error line, not by exhausting the
     // stack: the caller's calls then push their trace entries as usual.
     if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
-        passable->getErrorManager()->add(errors.maximumCallDepthExceeded(callToken, getName()));
-        return emptyResult;
+        return failCallDepth(callToken);
     }
     const CallDepthGuard depth;
-
-    // Hands the scope back once the call is over, the result taken first.
-    struct ScopeLease {
-        CustomFunction& function;
-        ScopePointer scope;
-        ~ScopeLease() { function.returnScope(std::move(scope)); }
-    } lease{*this, takeScope()};
-    const ScopePointer& callScope = lease.scope;
+    // Released once the result has been taken.
+    const CallScope lease(*this);
+    const ScopePointer& callScope = lease.get();
     bindArguments(callToken, globalScope, localScope, argumentNodes, callScope);
-    if (passable->getErrorManager()->any()) {
+    const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
+    if (errors.any()) {
         return failWithTrace(callToken, localScope);
     }
     if (!body) {
         return emptyResult;
     }
     body->executeForEffect(globalScope, callScope);
-    if (passable->getErrorManager()->any()) {
+    if (errors.any()) {
         failWithTrace(callToken, localScope);
     }
     return callScope->takeReturnValue();
@@ -115,16 +170,24 @@ inline Function::VariablePointer CustomFunction::call(const TokenPointer& callTo
 
 Function::ScopePointer CustomFunction::newScope()
 {
-    // Room for every spare up front, so that handing one back never allocates.
-    spareScopes.reserve(maximumSpareScopes);
-    return Variables::Scope::forCall(getName(), passable);
+    if (!spareNumbers) {
+        spareNumbers = std::make_unique<Variables::SpareNumbers>();
+    }
+    ScopePointer scope = Variables::Scope::forCall(getName(), passable);
+    scope->setSpareNumbers(spareNumbers.get());
+    return scope;
 }
 
-void CustomFunction::returnScope(ScopePointer scope) noexcept
+Function::VariablePointer CustomFunction::failArgumentCount(const TokenPointer& callToken) const
 {
-    if (spareScopes.size() < spareScopes.capacity() && Variables::Scope::reuseForCall(scope)) {
-        spareScopes.push_back(std::move(scope));
-    }
+    passable->getErrorManager()->add(passable->getErrorFactory()->unmatchedSpecifiedNumberOfArguments(callToken, ""));
+    return emptyResult;
+}
+
+Function::VariablePointer CustomFunction::failCallDepth(const TokenPointer& callToken) const
+{
+    passable->getErrorManager()->add(passable->getErrorFactory()->maximumCallDepthExceeded(callToken, getName()));
+    return emptyResult;
 }
 
 inline void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
@@ -132,25 +195,64 @@ inline void CustomFunction::bindArguments(const TokenPointer& callToken, const S
                                    const ScopePointer& callScope)
 {
     Variables::VariableManager& variables = *callScope->getVariableManager();
-    for (std::size_t position = 0; position < parameterNames.size(); ++position) {
+    const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
+    // Only an argument's run can record an error, and none can store a return
+    // value in the caller's scope, whose node checked that before the call, so
+    // the check is asked again only after an argument has run.
+    bool mayPeek = !errors.any();
+    // The count was checked: one name and one lookup per argument node.
+    const std::string* name = parameterNames.data();
+    Variables::VariableManager::Lookup* lookup = parameterLookups.data();
+    for (const auto& argumentNode : argumentNodes) {
         // Arguments see the caller's scopes, never a parameter bound before them.
-        const auto& argument = argumentNodes[position];
+        Nodes::Node* const argument = argumentNode.get();
         // A number argument is bound as the new number its copy would be.
         double number = 0.0;
-        if (argument && argument->mayPeek(localScope) && argument->peekNumber(globalScope, localScope, number, 0)) {
-            variables.fastAddNumber(parameterNames[position], parameterLookups[position], number);
-            continue;
+        if (argument && mayPeek && peekArgument(*argument, globalScope, localScope, number)) {
+            variables.fastAddNumber(*name, *lookup, number, spareNumbers.get());
+        } else if (VariablePointer value =
+                       argument ? evaluateArgument(*argument, mayPeek, globalScope, localScope) : nullptr) {
+            mayPeek = !errors.any();
+            if (Variables::DoubleVariable::isPlain(*value)) {
+                variables.fastAddNumber(*name, *lookup, std::move(value), spareNumbers.get());
+            } else {
+                // A reference is shared as it is, so the function works on its target.
+                if (!value->isRef()) {
+                    value = Variables::Variable::storedCopy(std::move(value), callToken);
+                }
+                variables.fastAddVariable(*name, *lookup, std::move(value));
+            }
+        } else {
+            mayPeek = !errors.any();
         }
-        VariablePointer value = argument ? argument->execute(globalScope, localScope) : VariablePointer{};
-        if (!value) {
-            continue;
-        }
-        // A reference is shared as it is, so the function works on its target.
-        if (!value->isRef()) {
-            value = Variables::Variable::storedCopy(std::move(value), callToken);
-        }
-        variables.fastAddVariable(parameterNames[position], parameterLookups[position], std::move(value));
+        ++name;
+        ++lookup;
     }
+}
+
+inline Function::VariablePointer CustomFunction::evaluateArgument(Nodes::Node& argument, bool checked,
+                                                                  const ScopePointer& globalScope,
+                                                                  const ScopePointer& localScope)
+{
+    // With no error recorded the argument's own entry check would pass, so a
+    // call or a variable skips it; both classes are final.
+    if (checked && &typeid(argument) == &typeid(Nodes::GetFuncNode)) {
+        return static_cast<Nodes::GetFuncNode&>(argument).callFunction(globalScope, localScope);
+    }
+    if (checked && &typeid(argument) == &typeid(Nodes::GetVarNode)) {
+        return static_cast<Nodes::GetVarNode&>(argument).readValue(globalScope, localScope);
+    }
+    return argument.execute(globalScope, localScope);
+}
+
+inline bool CustomFunction::peekArgument(Nodes::Node& argument, const ScopePointer& globalScope,
+                                         const ScopePointer& localScope, double& number)
+{
+    // A variable is the most common argument; its kind is told without a call.
+    if (&typeid(argument) == &typeid(Nodes::GetVarNode)) {
+        return static_cast<Nodes::GetVarNode&>(argument).peekPlain(globalScope, localScope, number);
+    }
+    return argument.peekNumber(globalScope, localScope, number, 0);
 }
 
 Function::VariablePointer CustomFunction::failWithTrace(const TokenPointer& callToken,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "functions/function.h"
+#include "variables/sparenumbers.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Functions {
@@ -39,20 +40,20 @@ private:
     [[gnu::always_inline]] void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                                               const ScopePointer& localScope, const NodeList& argumentNodes,
                                               const ScopePointer& callScope);
+    // What the argument's execute gives; checked when its entry check would pass.
+    [[gnu::always_inline]] static VariablePointer evaluateArgument(Nodes::Node& argument, bool checked,
+                                                                   const ScopePointer& globalScope,
+                                                                   const ScopePointer& localScope);
+    // What the argument's peekNumber gives.
+    [[gnu::always_inline]] static bool peekArgument(Nodes::Node& argument, const ScopePointer& globalScope,
+                                                    const ScopePointer& localScope, double& number);
     VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
     VariablePointer failOutOfMemory(const TokenPointer& callToken, const ScopePointer& localScope) const;
-    // A scope for one call, and its return when the call is over.
-    ScopePointer takeScope()
-    {
-        if (spareScopes.empty()) {
-            return newScope();
-        }
-        ScopePointer scope = std::move(spareScopes.back());
-        spareScopes.pop_back();
-        return scope;
-    }
+    VariablePointer failArgumentCount(const TokenPointer& callToken) const;
+    VariablePointer failCallDepth(const TokenPointer& callToken) const;
     ScopePointer newScope();
-    void returnScope(ScopePointer scope) noexcept;
+    // Takes the scope of one call and empties it for the next once the call is over.
+    class CallScope;
 
     std::vector<std::string> parameterNames;
     // Where each parameter lies in a call's scope; every call scope of the
@@ -61,12 +62,20 @@ private:
     std::shared_ptr<Nodes::Node> body;
     // The token after the definition; kept for completeness, never read.
     TokenPointer declaringToken;
-    // The scopes of finished calls, emptied, for the next calls: making and
-    // destroying a scope and its table at every call costs more than many a
-    // function body. Nothing but this list holds them.
-    std::vector<ScopePointer> spareScopes;
-    // Enough for the usual recursion depths; deeper ones make new scopes.
-    static constexpr std::size_t maximumSpareScopes = 256;
+    // The call scopes by depth of recursion: the call at depth d runs in
+    // keptScopes[d], emptied when it ends, for the next call at that depth.
+    // Making and destroying a scope and its table at every call costs more
+    // than many a function body. Room for all is reserved at the first call,
+    // so the vector never moves them while calls run in them.
+    std::vector<ScopePointer> keptScopes;
+    // This function's calls now running, in kept scopes or in scopes of their own.
+    std::size_t activeScopes = 0;
+    // Enough for the usual recursion depths; deeper calls make scopes of their own.
+    static constexpr std::size_t maximumKeptScopes = 256;
+    // Numbers that one call's scope gives up and another's binds: a parameter
+    // returned by a call travels up and ends in a caller's scope, while the
+    // callee's scope needs one for its next call. Made at the first call.
+    std::unique_ptr<Variables::SpareNumbers> spareNumbers;
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -27,15 +27,16 @@ Node::VariablePointer AddVarNode::execute(const ScopePointer& globalScope, const
     }
     Variables::VariableManager& variables = *localScope->getVariableManager();
     // A let of a name the local scope holds replaces it, a constant too, without a word.
-    if (variables.get(variableName)) {
-        variables.setVariable(variableName,
+    if (variables.get(variableName, localLookup)) {
+        variables.setVariable(variableName, localLookup,
                               newValue ? Variables::Variable::storedCopy(std::move(newValue), token) : VariablePointer{});
         return emptyResult;
     }
     if (!newValue) {
         return failInvalidExpression();
     }
-    if (!variables.addVariable(variableName, Variables::Variable::storedCopy(std::move(newValue), token))) {
+    if (!variables.addVariable(variableName, localLookup,
+                               Variables::Variable::storedCopy(std::move(newValue), token))) {
         return fail(errorFactory().variableNotDeclared(token, variableName));
     }
     return emptyResult;

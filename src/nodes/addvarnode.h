@@ -5,6 +5,7 @@
 
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
+#include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -22,6 +23,9 @@ public:
 private:
     std::string variableName;
     NodePointer value;
+    // Spares the hashing of the name while the local scope keeps its entries:
+    // a let in a loop or in a function's body runs again and again.
+    Variables::VariableManager::Lookup localLookup;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -204,12 +204,12 @@ Node::VariablePointer BinaryOperatorNode::executeSpine(const ScopePointer& globa
         spine.push(bottom);
     }
     VariablePointer value = bottom->left->execute(globalScope, localScope);
-    spine.walkOutwards([&](BinaryOperatorNode& node) { value = node.finish(value, globalScope, localScope); });
+    spine.walkOutwards(
+        [&](BinaryOperatorNode& node) { value = node.finish(std::move(value), globalScope, localScope); });
     return value;
 }
 
-inline Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& leftValue,
-                                                        const ScopePointer& globalScope,
+inline Node::VariablePointer BinaryOperatorNode::finish(VariablePointer leftValue, const ScopePointer& globalScope,
                                                         const ScopePointer& localScope)
 {
     // The right operand runs even after the left one failed.
@@ -228,13 +228,16 @@ inline Node::VariablePointer BinaryOperatorNode::finish(const VariablePointer& l
             Variables::DoubleVariable::combine(operation, leftNumber.getDoubleValue(), rightNumber.getDoubleValue());
         // An operand number that nothing but this operation holds (what a call
         // returned, say) would be dropped here: it becomes the result instead,
-        // as no holder is left to tell it from a new number.
+        // as no holder is left to tell it from a new number, and the other
+        // such operand goes to the spares of the call this runs in.
         if (rightValue.use_count() == 1 && !rightNumber.getToken()) {
             rightNumber.reuseAs(number);
+            Variables::VariableManager::keepSpare(leftValue, localScope->getSpareNumbers());
             return rightValue;
         }
         if (leftValue.use_count() == 1 && !leftNumber.getToken()) {
             leftNumber.reuseAs(number);
+            Variables::VariableManager::keepSpare(rightValue, localScope->getSpareNumbers());
             return leftValue;
         }
         return numberResult(number);

@@ -41,7 +41,7 @@ private:
     // The rest of one node's work once its left value is known: the right
     // operand, the tests for empty values and the operation. Inlined: a call
     // level of its own costs every recursion through an operator one more.
-    [[gnu::always_inline]] VariablePointer finish(const VariablePointer& leftValue, const ScopePointer& globalScope,
+    [[gnu::always_inline]] VariablePointer finish(VariablePointer leftValue, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope);
     // The left child, when it is an operator node with both children and so
     // part of the spine that the loops walk. The children never change, so

@@ -24,13 +24,11 @@ Node::VariablePointer GetFuncNode::execute(const ScopePointer& globalScope, cons
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    // The run's parser holds the table for the whole run, so one that has not
-    // expired stays for the call.
-    if (!functions.expired()) {
-        if (const auto& function = table->get(functionName, lookup)) {
-            return function->execute(token, globalScope, localScope, arguments);
-        }
-    }
+    return callFunction(globalScope, localScope);
+}
+
+Node::VariablePointer GetFuncNode::failNotDeclared() const
+{
     return fail(errorFactory().functionNotDeclared(token, functionName));
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "functions/function.h"
 #include "functions/functions.h"
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
@@ -21,10 +22,26 @@ public:
     std::string toString() const override;
     int getType() const override { return GET_FUNC_NODE; }
 
+    // What execute gives once its entry check has passed. Inline: a call of
+    // its own would cost each call of a user-defined function one more level.
+    VariablePointer callFunction(const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        // The run's parser holds the table for the whole run, so one that has
+        // not expired stays for the call.
+        if (!functions.expired()) {
+            if (const auto& function = table->get(functionName, lookup)) {
+                return function->execute(token, globalScope, localScope, arguments);
+            }
+        }
+        return failNotDeclared();
+    }
+
     const std::string& getFunctionName() const { return functionName; }
     const std::vector<NodePointer>& getArguments() const { return arguments; }
 
 private:
+    VariablePointer failNotDeclared() const;
+
     std::string functionName;
     // Not owned: the table holds the user-defined functions, whose bodies hold
     // call nodes, so a shared pointer here would keep a run's whole tree and

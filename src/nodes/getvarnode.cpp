@@ -20,9 +20,11 @@ Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    if (const auto& found = find(globalScope, localScope)) {
-        return found;
-    }
+    return readValue(globalScope, localScope);
+}
+
+Node::VariablePointer GetVarNode::failUndeclared() const
+{
     return fail(errorFactory().variableNotDeclared(token, variableName));
 }
 

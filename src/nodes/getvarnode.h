@@ -25,7 +25,20 @@ public:
     // What peekNumber does, for callers that know the node's kind.
     bool peekPlain(const ScopePointer& globalScope, const ScopePointer& localScope, double& out)
     {
-        const auto& found = find(globalScope, localScope);
+        // find's road, but a parameter bound as a number is read without
+        // making its object.
+        using Peeked = Variables::VariableManager::Peeked;
+        const Variables::VariableManager& local = *localScope->getVariableManager();
+        if (local.knows(localLookup)) {
+            if (const Peeked peeked = local.peekKnown(localLookup, out); peeked != Peeked::Nothing) {
+                return peeked == Peeked::Number;
+            }
+            const Variables::VariableManager& global = *globalScope->getVariableManager();
+            if (global.knows(globalLookup)) {
+                return global.peekKnown(globalLookup, out) == Peeked::Number;
+            }
+        }
+        const auto& found = search(globalScope, localScope);
         if (!found || !Variables::DoubleVariable::isPlain(*found)) {
             return false;
         }
@@ -33,19 +46,39 @@ public:
         return true;
     }
 
+    // What execute gives once its entry check has passed.
+    VariablePointer readValue(const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        if (const auto& found = find(globalScope, localScope)) {
+            return found;
+        }
+        return failUndeclared();
+    }
+    // What a return of the variable stores, once the return's entry check has
+    // passed: readValue, but a parameter bound as a number is taken out of the
+    // call's scope, where nothing reads it any more, instead of being shared.
+    VariablePointer valueForReturn(const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        Variables::VariableManager& local = *localScope->getVariableManager();
+        if (VariablePointer number = local.takeNumber(localLookup)) {
+            return number;
+        }
+        return readValue(globalScope, localScope);
+    }
     // The object execute would give once its entry check has passed, or the
     // empty pointer where execute would record that the name is not declared.
     const VariablePointer& find(const ScopePointer& globalScope, const ScopePointer& localScope)
     {
         // While both kept answers hold, nothing is left to search; the rest is
         // out of line, so that what stays inline needs no registers saved.
+        // A number waiting in the local entry is made an object there.
         const Variables::VariableManager& local = *localScope->getVariableManager();
         if (local.knows(localLookup)) {
-            if (const auto& value = local.known(localLookup)) {
+            if (const auto& value = local.knownValue(localLookup)) {
                 return value;
             }
             const Variables::VariableManager& global = *globalScope->getVariableManager();
-            if (global.knows(globalLookup)) {
+            if (!local.waits(localLookup) && global.knows(globalLookup)) {
                 return global.known(globalLookup);
             }
         }
@@ -81,6 +114,7 @@ public:
     const std::string& getVariableName() const { return variableName; }
 
 private:
+    VariablePointer failUndeclared() const;
     // What find gives, looked up afresh where a kept answer no longer holds.
     const VariablePointer& search(const ScopePointer& globalScope, const ScopePointer& localScope);
 

@@ -1,14 +1,32 @@
 #include "nodes/setreturnnode.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "errorreporting/debug.h"
+#include "nodes/getfuncnode.h"
+#include "nodes/getvarnode.h"
 
 namespace OrvoInterpreter::Nodes {
 
 SetReturnNode::SetReturnNode(std::shared_ptr<Passable> passable, NodePointer value)
     : Node("SetReturnNode", std::move(passable), nullptr), value(std::move(value))
 {
+}
+
+inline Node::VariablePointer SetReturnNode::returnedValue(const ScopePointer& globalScope,
+                                                          const ScopePointer& localScope)
+{
+    // A variable's or a call's own entry check would repeat the one just
+    // made; both classes are final, so the type alone tells them.
+    Node& node = *value;
+    if (&typeid(node) == &typeid(GetVarNode)) {
+        return static_cast<GetVarNode&>(node).valueForReturn(globalScope, localScope);
+    }
+    if (&typeid(node) == &typeid(GetFuncNode)) {
+        return static_cast<GetFuncNode&>(node).callFunction(globalScope, localScope);
+    }
+    return node.execute(globalScope, localScope);
 }
 
 Node::VariablePointer SetReturnNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
@@ -21,7 +39,7 @@ Node::VariablePointer SetReturnNode::execute(const ScopePointer& globalScope, co
         return emptyResult;
     }
     // The value object itself is stored, not a copy.
-    localScope->setReturnValue(value->execute(globalScope, localScope));
+    localScope->setReturnValue(returnedValue(globalScope, localScope));
     return localScope->getReturnValue();
 }
 
@@ -31,7 +49,7 @@ void SetReturnNode::executeForEffect(const ScopePointer& globalScope, const Scop
     if (mustStop(localScope) || !value) {
         return;
     }
-    localScope->setReturnValue(value->execute(globalScope, localScope));
+    localScope->setReturnValue(returnedValue(globalScope, localScope));
 }
 
 std::string SetReturnNode::toString() const

@@ -20,6 +20,10 @@ public:
     const NodePointer& getValue() const { return value; }
 
 private:
+    // The value's result, which the slot stores.
+    [[gnu::always_inline]] VariablePointer returnedValue(const ScopePointer& globalScope,
+                                                         const ScopePointer& localScope);
+
     NodePointer value;
 };
 

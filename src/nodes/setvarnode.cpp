@@ -40,8 +40,9 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
     // a loop, done without making the value's object.
     double number = 0.0;
     Variables::VariableManager* owner = nullptr;
+    Variables::VariableManager::Lookup* lookup = nullptr;
     if (value && value->peekNumber(globalScope, localScope, number, 0)) {
-        Variables::Variable* const target = findTarget(globalScope, localScope, owner);
+        Variables::Variable* const target = findTarget(globalScope, localScope, owner, lookup);
         if (target && Variables::DoubleVariable::isPlain(*target)) {
             static_cast<Variables::DoubleVariable&>(*target).setValue(number);
             return;
@@ -50,7 +51,7 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
     // No check after the value: an error in it still lets the decision below run.
     VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
 
-    Variables::Variable* const target = findTarget(globalScope, localScope, owner);
+    Variables::Variable* const target = findTarget(globalScope, localScope, owner, lookup);
     // An assignment never declares.
     if (!target) {
         return;
@@ -61,7 +62,7 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
         return;
     }
     if (!newValue) {
-        owner->setVariable(variableName, nullptr);
+        owner->setVariable(variableName, *lookup, nullptr);
         return;
     }
     if (target->isRef()) {
@@ -74,7 +75,7 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
         target->setValue(newValue->toDouble());
         return;
     }
-    owner->setVariable(variableName, Variables::Variable::storedCopy(std::move(newValue), token));
+    owner->setVariable(variableName, *lookup, Variables::Variable::storedCopy(std::move(newValue), token));
 }
 
 std::string SetVarNode::toString() const

@@ -24,16 +24,18 @@ public:
 private:
     // The work after the entry check.
     void assign(const ScopePointer& globalScope, const ScopePointer& localScope);
-    // The variable assigned to, local scope first, and the table that holds it;
-    // the empty pointer when neither scope has the name.
+    // The variable assigned to, local scope first, and the table that holds it
+    // with the lookup for it there; the empty pointer when neither scope has the name.
     Variables::Variable* findTarget(const ScopePointer& globalScope, const ScopePointer& localScope,
-                                    Variables::VariableManager*& owner)
+                                    Variables::VariableManager*& owner, Variables::VariableManager::Lookup*& lookup)
     {
         owner = localScope->getVariableManager().get();
+        lookup = &localLookup;
         if (Variables::Variable* const local = owner->get(variableName, localLookup).get()) {
             return local;
         }
         owner = globalScope->getVariableManager().get();
+        lookup = &globalLookup;
         return owner->get(variableName, globalLookup).get();
     }
 

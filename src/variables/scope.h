@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "variables/sparenumbers.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
 
@@ -34,13 +35,15 @@ public:
     // would give, for the next call of the same function (a scope keeps the
     // function name it was made with); false, changing nothing, when
     // something else still holds the scope or its table.
-    static bool reuseForCall(const std::shared_ptr<Scope>& scope) noexcept
+    // Plain numbers it no longer needs go to spares while they have room.
+    static bool reuseForCall(const std::shared_ptr<Scope>& scope,
+                             SpareNumbers* spares = nullptr) noexcept
     {
         if (scope.use_count() != 1 || !scope->variableManager || scope->variableManager.use_count() != 1) {
             return false;
         }
         // Released in the order that destroying the scope would release them.
-        scope->variableManager->releaseValues();
+        scope->variableManager->releaseValues(spares);
         scope->returnValue.reset();
         return true;
     }
@@ -57,6 +60,13 @@ public:
     // Empties the slot, giving what it held.
     std::shared_ptr<Variable> takeReturnValue() { return std::move(returnValue); }
 
+    // Where the nodes of a call leave plain numbers that nothing holds any
+    // more, for the function's next calls to bind: the function's spares, or
+    // none outside calls. Kept only while the function lives, which owns its
+    // call scopes and clears this when a scope outlives its call.
+    SpareNumbers* getSpareNumbers() const { return spareNumbers; }
+    void setSpareNumbers(SpareNumbers* spares) { spareNumbers = spares; }
+
     const std::string& getFunctionName() const { return functionName; }
     void setFunctionName(std::string newFunctionName) { functionName = std::move(newFunctionName); }
 
@@ -64,6 +74,7 @@ private:
     std::string functionName;
     std::shared_ptr<Variable> returnValue;
     std::shared_ptr<VariableManager> variableManager;
+    SpareNumbers* spareNumbers = nullptr;
 };
 
 } // namespace OrvoInterpreter::Variables

@@ -78,6 +78,8 @@ void VariableManager::destroyEntries() noexcept
             --occupied;
         }
     }
+    occupiedSlots = 0;
+    numberSlots = 0;
 }
 
 VariableManager::Entry* VariableManager::newStorage(std::size_t count)
@@ -143,6 +145,9 @@ VariableManager::Entry& VariableManager::entryFor(const std::string& name)
     Entry* const entry = new (&entries[index]) Entry{name, nullptr, nullptr};
     hashes[index] = hash;
     ++occupied;
+    if (capacity <= maskedCapacity) {
+        occupiedSlots |= bit(index);
+    }
     layout = nextLayout(layout, Step::Insert, name);
     return *entry;
 }
@@ -154,6 +159,8 @@ void VariableManager::grow()
     std::unique_ptr<Entry, void (*)(Entry*)> newEntries(newStorage(newCapacity), &releaseStorage);
     const int newShift = shift - 1;
     const std::size_t mask = newCapacity - 1;
+    std::uint64_t newOccupiedSlots = 0;
+    std::uint64_t newNumberSlots = 0;
     for (std::size_t position = 0; position < capacity; ++position) {
         if (hashes[position] == 0) {
             continue;
@@ -162,12 +169,24 @@ void VariableManager::grow()
         while (newHashes[index] != 0) {
             index = (index + 1) & mask;
         }
-        new (&newEntries.get()[index]) Entry{std::move(entries[position])};
+        Entry* const entry = new (&newEntries.get()[index]) Entry{std::move(entries[position])};
         newHashes[index] = hashes[position];
+        if (newCapacity <= maskedCapacity) {
+            newOccupiedSlots |= bit(index);
+        }
+        if (holdsNumber(position)) {
+            if (index < maskedCapacity) {
+                newNumberSlots |= bit(index);
+            } else {
+                entry->value.swap(entry->spare);
+            }
+        }
     }
     const std::size_t moved = occupied;
     destroyEntries();
     occupied = moved;
+    occupiedSlots = newOccupiedSlots;
+    numberSlots = newNumberSlots;
     heapHashes = std::move(newHashes);
     heapEntries = std::move(newEntries);
     hashes = heapHashes.get();
@@ -182,63 +201,111 @@ void VariableManager::erase(std::size_t index)
     // Backward-shift deletion: later slots of the same probe run move up, so
     // no marker of a removed entry is left for lookups to step over.
     layout = nextLayout(layout, Step::Erase, entries[index].name);
+    if (index < maskedCapacity) {
+        numberSlots &= ~bit(index);
+    }
     const std::size_t mask = capacity - 1;
     std::size_t hole = index;
     for (std::size_t next = (hole + 1) & mask; hashes[next] != 0; next = (next + 1) & mask) {
         const std::size_t home = homeOf(hashes[next]);
         if (((next - home) & mask) >= ((next - hole) & mask)) {
+            const bool heldNumber = holdsNumber(next);
+            if (heldNumber) {
+                numberSlots &= ~bit(next);
+            }
             entries[hole] = std::move(entries[next]);
             hashes[hole] = hashes[next];
+            markMoved(heldNumber, hole, numberSlots);
             hole = next;
         }
     }
     entries[hole].~Entry();
     hashes[hole] = 0;
     --occupied;
+    if (capacity <= maskedCapacity) {
+        occupiedSlots &= ~bit(hole);
+    }
 }
 
-void VariableManager::releaseValues() noexcept
+void VariableManager::markMoved(bool heldNumber, std::size_t index, std::uint64_t& slots) noexcept
 {
-    // Stops at the last entry: a call's table holds its few parameters.
+    if (!heldNumber) {
+        return;
+    }
+    if (index < maskedCapacity) {
+        slots |= bit(index);
+    } else {
+        entries[index].value.swap(entries[index].spare);
+    }
+}
+
+void VariableManager::releaseEveryValue(std::uint64_t waiting, SpareNumbers* spares) noexcept
+{
     std::size_t left = occupied;
     for (std::size_t index = 0; left > 0; ++index) {
         if (hashes[index] == 0) {
             continue;
         }
         --left;
-        VariablePointer& value = entries[index].value;
-        // Kept only where its release could not be seen: a plain number with
-        // no other holder and no token.
-        if (value && value.use_count() == 1 && DoubleVariable::isPlain(*value) && !value->getToken()) {
-            entries[index].spare = std::move(value);
-        } else {
-            value.reset();
+        if ((index >= maskedCapacity || (waiting & bit(index)) == 0) && entries[index].value) {
+            releaseValue(entries[index], spares);
         }
     }
 }
 
-void VariableManager::fastAddNumber(const std::string& name, Lookup& lookup, double number)
+void VariableManager::releaseValue(Entry& entry, SpareNumbers* spares) noexcept
 {
-    Entry& entry = entryFor(name, lookup);
-    if (entry.spare) {
-        static_cast<DoubleVariable&>(*entry.spare).reuseAs(number);
-        entry.value = std::move(entry.spare);
+    VariablePointer& value = entry.value;
+    if (!entry.spare && canKeep(value)) {
+        keepAsNew(*value);
+        entry.spare = std::move(value);
         return;
     }
-    entry.value = DoubleVariable::create(passable, number);
+    keepSpare(value, spares);
+    value.reset();
+}
+
+void VariableManager::forgetName(Variable& number) noexcept
+{
+    number.setName({});
+}
+
+void VariableManager::addNumber(const std::string& name, Lookup& lookup, double number, SpareNumbers* spares)
+{
+    const std::size_t index = indexFor(name, lookup);
+    Entry& entry = entries[index];
+    if (!entry.spare && spares && !spares->empty()) {
+        entry.spare = spares->take();
+    }
+    if (!entry.spare) {
+        entry.spare = DoubleVariable::create(passable, number);
+    }
+    static_cast<DoubleVariable&>(*entry.spare).setValue(number);
+    store(index, nullptr);
+    if (index < maskedCapacity) {
+        numberSlots |= bit(index);
+    } else {
+        entry.value.swap(entry.spare);
+    }
 }
 
 bool VariableManager::addVariable(const std::string& name, VariablePointer value)
 {
-    if (!value) {
-        return false;
-    }
-    Entry& entry = entryFor(name);
-    if (entry.value) {
+    return value && addAt(indexFor(name), name, std::move(value));
+}
+
+bool VariableManager::addVariable(const std::string& name, Lookup& lookup, VariablePointer value)
+{
+    return value && addAt(indexFor(name, lookup), name, std::move(value));
+}
+
+bool VariableManager::addAt(std::size_t index, const std::string& name, VariablePointer value)
+{
+    if (holdsValue(index)) {
         return false;
     }
     value->setName(name);
-    entry.value = std::move(value);
+    store(index, std::move(value));
     return true;
 }
 
@@ -247,11 +314,11 @@ bool VariableManager::addVariable(VariablePointer value)
     if (!value) {
         return false;
     }
-    Entry& entry = entryFor(value->getName());
-    if (entry.value) {
+    const std::size_t index = indexFor(value->getName());
+    if (holdsValue(index)) {
         return false;
     }
-    entry.value = std::move(value);
+    store(index, std::move(value));
     return true;
 }
 
@@ -259,24 +326,19 @@ void VariableManager::fastAddVariable(VariablePointer value)
 {
     if (value) {
         const std::string name = value->getName();
-        entryFor(name).value = std::move(value);
+        store(indexFor(name), std::move(value));
     }
 }
 
 bool VariableManager::setVariable(const std::string& name, VariablePointer value)
 {
-    const std::size_t found = find(name, hashOf(name));
-    if (found == absent || !entries[found].value) {
-        return false;
-    }
-    entries[found].value = std::move(value);
-    return true;
+    return replaceAt(find(name, hashOf(name)), std::move(value));
 }
 
 bool VariableManager::removeVariable(const std::string& name)
 {
     const std::size_t found = find(name, hashOf(name));
-    if (found == absent || !entries[found].value) {
+    if (found == absent || !holdsValue(found)) {
         return false;
     }
     erase(found);

@@ -169,5 +169,125 @@ TEST_F(VariableTableLoadTest, ABoundNumberNeverReusesAValueStillHeld)
     EXPECT_EQ(variables.get("n")->toDouble(), 3);
 }
 
+// Numbers that fastAddNumber binds wait in their entries until someone asks
+// for their objects. Over enough names to grow the table past the slots that
+// mark them, every operation must see what binding a new number object gives:
+// the same object at every later read, the right value, presence and absence.
+TEST_F(VariableTableLoadTest, NumbersBoundByValueBehaveAsBoundNumbers)
+{
+    struct Binding {
+        double number = 0;
+        // The object a read gave, or the object bound; empty while never asked.
+        VariablePointer object;
+        bool text = false;
+    };
+    VariableManager variables(passable, false);
+    Variables::SpareNumbers spares;
+    constexpr int nameCount = 90;
+    std::vector<VariableManager::Lookup> lookups(nameCount);
+    std::map<int, Binding> expected;
+    std::mt19937 random(4242);
+    for (int step = 0; step < 40000; ++step) {
+        const int index = static_cast<int>(random() % nameCount);
+        const std::string name = "p" + std::to_string(index);
+        VariableManager::Lookup& lookup = lookups[index];
+        const auto found = expected.find(index);
+        switch (random() % 9) {
+        case 0:
+        case 1:
+            variables.fastAddNumber(name, lookup, step, random() % 2 ? &spares : nullptr);
+            expected[index] = Binding{static_cast<double>(step), nullptr};
+            break;
+        case 2:
+            // A plain result nothing else holds: bound by value, its object spared.
+            variables.fastAddNumber(name, lookup, number(step), &spares);
+            expected[index] = Binding{static_cast<double>(step), nullptr};
+            break;
+        case 3: {
+            const auto value = number(step, "named");
+            variables.fastAddVariable(name, lookup, value);
+            expected[index] = Binding{static_cast<double>(step), value};
+            break;
+        }
+        case 4: {
+            const VariablePointer& read = variables.get(name, lookup);
+            if (found == expected.end()) {
+                ASSERT_FALSE(read) << "step " << step << ", " << name;
+                break;
+            }
+            ASSERT_TRUE(read) << "step " << step << ", " << name;
+            EXPECT_EQ(read->toDouble(), found->second.number) << "step " << step;
+            if (found->second.object) {
+                EXPECT_EQ(read, found->second.object) << "step " << step << ": a second read, another object";
+            }
+            found->second.object = read;
+            break;
+        }
+        case 5: {
+            using Peeked = VariableManager::Peeked;
+            double peeked = -1;
+            if (!variables.knows(lookup)) {
+                break;
+            }
+            const Peeked kind = variables.peekKnown(lookup, peeked);
+            if (found == expected.end()) {
+                EXPECT_EQ(kind, Peeked::Nothing) << "step " << step;
+            } else if (found->second.text) {
+                EXPECT_EQ(kind, Peeked::Other) << "step " << step;
+            } else {
+                ASSERT_EQ(kind, Peeked::Number) << "step " << step;
+                EXPECT_EQ(peeked, found->second.number) << "step " << step;
+            }
+            break;
+        }
+        case 6:
+            EXPECT_EQ(variables.removeVariable(name), found != expected.end()) << "step " << step;
+            if (found != expected.end()) {
+                expected.erase(found);
+            }
+            break;
+        case 7: {
+            const auto value = text("t");
+            EXPECT_EQ(variables.addVariable(name, value), found == expected.end()) << "step " << step;
+            if (found == expected.end()) {
+                expected[index] = Binding{value->toDouble(), value, true};
+            }
+            break;
+        }
+        default:
+            if (random() % 40 == 0) {
+                variables.releaseValues(&spares);
+                expected.clear();
+            }
+            break;
+        }
+    }
+    for (int index = 0; index < nameCount; ++index) {
+        const std::string name = "p" + std::to_string(index);
+        const auto found = expected.find(index);
+        EXPECT_EQ(variables.get(name) != nullptr, found != expected.end()) << name;
+    }
+}
+
+// A return hands a waiting number over: the table holds it no more, and a
+// number whose object was read stays where it is.
+TEST_F(VariableTableLoadTest, TakingAWaitingNumberLeavesTheNameAbsent)
+{
+    VariableManager variables(passable, false);
+    VariableManager::Lookup lookup;
+    variables.fastAddNumber("n", lookup, 4);
+    const VariablePointer taken = variables.takeNumber(lookup);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->toDouble(), 4);
+    EXPECT_EQ(taken.use_count(), 1);
+    EXPECT_FALSE(variables.get("n", lookup));
+
+    variables.fastAddNumber("n", lookup, 5);
+    const VariablePointer read = variables.get("n", lookup);
+    EXPECT_FALSE(variables.takeNumber(lookup));
+    EXPECT_EQ(variables.get("n", lookup), read);
+    EXPECT_EQ(read->toDouble(), 5);
+}
+
 } // namespace
 } // namespace ValuesTesting
