@@ -5,7 +5,11 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "nodes/getvarnode.h"
 #include "nodes/leftspine.h"
+#include "nodes/textnode.h"
+#include "variables/doublevariable.h"
+#include "variables/hashtablevariable.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -67,11 +71,80 @@ Node::VariablePointer ArrayGetNode::finish(const VariablePointer& baseValue, con
     if (!indexValue) {
         return fail(errorFactory().invalidIndex(token, nodeName));
     }
+    Variables::Variable& baseObject = *baseValue;
+    if (typeid(baseObject) == typeid(Variables::HashTableVariable)) {
+        auto& table = static_cast<Variables::HashTableVariable&>(baseObject);
+        if (Variables::DoubleVariable::isPlain(*indexValue)) {
+            return table.getAt(static_cast<const Variables::DoubleVariable&>(*indexValue).getDoubleValue());
+        }
+        std::string scratch;
+        return table.getAt(indexValue->textView(scratch));
+    }
     const Types::VarType type = baseValue->getType();
     if (type == Types::VarType::ARRAY || type == Types::VarType::STRING) {
         return baseValue->get(indexValue->toString(), token);
     }
     return fail(errorFactory().isNotAnArray(token, baseValue->getName()));
+}
+
+bool ArrayGetNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                              int depth)
+{
+    const Variables::TableSlot* slot = peekSlot(globalScope, localScope, depth);
+    if (!slot) {
+        return false;
+    }
+    if (slot->isNumber()) {
+        out = slot->number();
+        return true;
+    }
+    const Variables::Variable& element = *slot->object();
+    if (!Variables::DoubleVariable::isPlain(element)) {
+        return false;
+    }
+    out = static_cast<const Variables::DoubleVariable&>(element).getDoubleValue();
+    return true;
+}
+
+const Variables::TableSlot* ArrayGetNode::peekSlot(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                                   int depth)
+{
+    if (!base || !index || depth >= peekDepth) {
+        return nullptr;
+    }
+    Variables::HashTableVariable* table = peekTable(globalScope, localScope, depth);
+    if (!table) {
+        return nullptr;
+    }
+    Node& key = *index;
+    if (&typeid(key) == &typeid(TextNode)) {
+        std::string scratch;
+        return table->peekAt(static_cast<TextNode&>(key).getValue()->textView(scratch));
+    }
+    double number = 0.0;
+    if (!key.peekNumber(globalScope, localScope, number, depth + 1)) {
+        return nullptr;
+    }
+    return table->peekAt(number);
+}
+
+Variables::HashTableVariable* ArrayGetNode::peekTable(const ScopePointer& globalScope,
+                                                      const ScopePointer& localScope, int depth)
+{
+    Node& from = *base;
+    Variables::Variable* value = nullptr;
+    if (&typeid(from) == &typeid(GetVarNode)) {
+        value = static_cast<GetVarNode&>(from).find(globalScope, localScope).get();
+    } else if (&typeid(from) == &typeid(ArrayGetNode)) {
+        const Variables::TableSlot* slot = static_cast<ArrayGetNode&>(from).peekSlot(globalScope, localScope, depth + 1);
+        value = slot && slot->isObject() ? slot->object().get() : nullptr;
+    }
+    if (!value) {
+        return nullptr;
+    }
+    const Variables::Variable& held = *value;
+    return typeid(held) == typeid(Variables::HashTableVariable) ? static_cast<Variables::HashTableVariable*>(value)
+                                                                : nullptr;
 }
 
 std::string ArrayGetNode::toString() const

@@ -6,6 +6,11 @@
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
 
+namespace OrvoInterpreter::Variables {
+class HashTableVariable;
+class TableSlot;
+} // namespace OrvoInterpreter::Variables
+
 namespace OrvoInterpreter::Nodes {
 
 class ArrayGetNode final : public Node {
@@ -16,6 +21,10 @@ public:
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return ARRAY_GET_NODE; }
+    // A number element of a table read in place, the table left as it is: the
+    // base a variable or another such read, the index a number to peek at or a
+    // text literal.
+    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) override;
 
     const NodePointer& getBase() const { return base; }
     const NodePointer& getIndex() const { return index; }
@@ -26,6 +35,12 @@ private:
     // The index and the read once the base value is known.
     VariablePointer finish(const VariablePointer& baseValue, const ScopePointer& globalScope,
                            const ScopePointer& localScope);
+
+    // The slot that execute would read, found without running anything or
+    // changing the table; null where only execute can tell.
+    const Variables::TableSlot* peekSlot(const ScopePointer& globalScope, const ScopePointer& localScope, int depth);
+    Variables::HashTableVariable* peekTable(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                            int depth);
 
     NodePointer base;
     NodePointer index;

@@ -4,6 +4,7 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "variables/doublevariable.h"
 #include "variables/hashtablevariable.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -72,12 +73,42 @@ void ArraySetNode::store(const VariablePointer& current, const ScopePointer& glo
     if (!indexValue) {
         return;
     }
+    Variables::Variable& target = *current;
+    if (typeid(target) == typeid(Variables::HashTableVariable)) {
+        storeInTable(static_cast<Variables::HashTableVariable&>(target), *indexValue, globalScope, localScope);
+        return;
+    }
     // The value is evaluated after every index, so inner tables made on the way stay when it fails.
     VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
     if (!newValue) {
         return;
     }
     current->set(indexValue->toString(), Variables::Variable::storedCopy(std::move(newValue), token), token);
+}
+
+// What store does for a table: a number is stored as a number, without the
+// object that its copy would be.
+void ArraySetNode::storeInTable(Variables::HashTableVariable& table, Variables::Variable& indexValue,
+                                const ScopePointer& globalScope, const ScopePointer& localScope) const
+{
+    const bool numberIndex = Variables::DoubleVariable::isPlain(indexValue);
+    const double index = numberIndex ? static_cast<Variables::DoubleVariable&>(indexValue).getDoubleValue() : 0.0;
+    double number = 0.0;
+    if (value && mayPeek(localScope) && value->peekNumber(globalScope, localScope, number, 0)) {
+        if (numberIndex) {
+            table.storeNumberAt(index, number);
+        } else {
+            std::string scratch;
+            table.storeNumber(indexValue.textView(scratch), number);
+        }
+        return;
+    }
+    VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+    if (!newValue) {
+        return;
+    }
+    std::string key = numberIndex ? Variables::DoubleVariable::numberText(index) : indexValue.toString();
+    table.keep(key, Variables::Variable::storedCopy(std::move(newValue), token));
 }
 
 std::string ArraySetNode::toString() const

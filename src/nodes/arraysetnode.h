@@ -8,6 +8,10 @@
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
 
+namespace OrvoInterpreter::Variables {
+class HashTableVariable;
+}
+
 namespace OrvoInterpreter::Nodes {
 
 class ArraySetNode final : public Node {
@@ -29,6 +33,8 @@ private:
     VariablePointer descend(const VariablePointer& current, const NodePointer& indexNode,
                             const ScopePointer& globalScope, const ScopePointer& localScope) const;
     void store(const VariablePointer& current, const ScopePointer& globalScope, const ScopePointer& localScope) const;
+    void storeInTable(Variables::HashTableVariable& table, Variables::Variable& indexValue,
+                      const ScopePointer& globalScope, const ScopePointer& localScope) const;
 
     NodePointer base;
     std::vector<NodePointer> indexes;

@@ -92,6 +92,7 @@ BinaryOperatorNode::Operand BinaryOperatorNode::kindOf(const Node& operand)
     case NUMBER_NODE:
         return Operand::Number;
     case BRACKET_NODE:
+    case ARRAY_GET_NODE:
         return Operand::Nested;
     default:
         return isBinaryOperator(operand.getType()) ? Operand::Nested : Operand::Other;

@@ -15,7 +15,7 @@ using VariablePointer = ContainerRegistry::VariablePointer;
 // Moves every value it is shown into the sink.
 class Taker final : public ContainerRegistry::HeldVisitor {
 public:
-    explicit Taker(std::vector<VariablePointer>& sink) : sink(sink) {}
+    Taker(std::vector<VariablePointer>& sink, unsigned pass) : HeldVisitor(true, pass), sink(sink) {}
     void visit(VariablePointer& held) override { sink.push_back(std::move(held)); }
 
 private:
@@ -24,6 +24,7 @@ private:
 
 class Tally final : public ContainerRegistry::HeldVisitor {
 public:
+    explicit Tally(unsigned pass) : HeldVisitor(false, pass) {}
     std::size_t count = 0;
     void visit(VariablePointer&) override { ++count; }
 };
@@ -95,6 +96,7 @@ void ContainerRegistry::countContainerOwners()
     }
     class Counter final : public HeldVisitor {
     public:
+        explicit Counter(unsigned pass) : HeldVisitor(false, pass) {}
         void visit(VariablePointer& held) override
         {
             Member* const member = held ? held->containerMember() : nullptr;
@@ -107,7 +109,7 @@ void ContainerRegistry::countContainerOwners()
             }
             --member->outsideOwners;
         }
-    } counter;
+    } counter(++passes);
     for (Member* member = first; member; member = member->next) {
         member->visitHeld(counter);
     }
@@ -117,6 +119,7 @@ void ContainerRegistry::keepReachable()
 {
     class Marker final : public HeldVisitor {
     public:
+        explicit Marker(unsigned pass) : HeldVisitor(false, pass) {}
         std::vector<Member*> pending;
         void visit(VariablePointer& held) override
         {
@@ -126,7 +129,7 @@ void ContainerRegistry::keepReachable()
                 pending.push_back(member);
             }
         }
-    } marker;
+    } marker(++passes);
     for (Member* member = first; member; member = member->next) {
         // Held by no container, or by something besides containers.
         const bool ownedOutside = member->mark == Member::Mark::Unseen ||
@@ -147,7 +150,7 @@ void ContainerRegistry::keepReachable()
 std::vector<ContainerRegistry::VariablePointer> ContainerRegistry::takeGarbage()
 {
     std::vector<Member*> garbage;
-    Tally tally;
+    Tally tally(++passes);
     for (Member* member = first; member; member = member->next) {
         if (member->mark == Member::Mark::Counted) {
             garbage.push_back(member);
@@ -160,7 +163,7 @@ std::vector<ContainerRegistry::VariablePointer> ContainerRegistry::takeGarbage()
     // destroys nothing: the values are released only once all are taken.
     std::vector<VariablePointer> held;
     held.reserve(tally.count);
-    Taker taker(held);
+    Taker taker(held, ++passes);
     for (Member* member : garbage) {
         member->visitHeld(taker);
         member->mark = Member::Mark::Idle;
@@ -182,7 +185,7 @@ void ContainerRegistry::releaseAll() noexcept
     // The list is sized first, so that taking the values cannot fail halfway.
     std::vector<VariablePointer> held;
     try {
-        Tally tally;
+        Tally tally(++passes);
         for (Member* member = first; member; member = member->next) {
             member->visitHeld(tally);
         }
@@ -192,7 +195,7 @@ void ContainerRegistry::releaseAll() noexcept
         // themselves stay, as after a collection that could not run.
         return;
     }
-    Taker taker(held);
+    Taker taker(held, ++passes);
     for (Member* member = first; member; member = member->next) {
         member->visitHeld(taker);
     }

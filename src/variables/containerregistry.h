@@ -34,13 +34,22 @@ public:
     using VariablePointer = std::shared_ptr<Variable>;
 
     // Sees the values a container holds, and leaves them all or takes them all.
+    // Tables that copied one another may share their entries: a visit that
+    // counts or marks sees shared entries once per pass, and one that takes
+    // takes them from their last holder, the others letting go of them.
     class HeldVisitor {
     public:
         virtual void visit(VariablePointer& held) = 0;
+        bool takes() const { return taking; }
+        unsigned pass() const { return passNumber; }
 
     protected:
-        HeldVisitor() = default;
+        HeldVisitor(bool taking, unsigned passNumber) : taking(taking), passNumber(passNumber) {}
         ~HeldVisitor() = default;
+
+    private:
+        bool taking;
+        unsigned passNumber;
     };
 
     // The hook a container value carries; linking is intrusive so that making a
@@ -108,6 +117,8 @@ private:
     Member* first = nullptr;
     std::size_t linked = 0;
     std::size_t nextCollection = collectionFloor;
+    // Numbers the visits, from 1; shared entries remember the last that saw them.
+    unsigned passes = 0;
     bool collecting = false;
 };
 

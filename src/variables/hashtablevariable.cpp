@@ -1,5 +1,5 @@
 // HashTableVariable: append, element access, the listing and JSON texts, the
-// deep copy, the sort and the refusals of everything else.
+// copy that shares entries, the sort and the refusals of everything else.
 //
 // Tables may hold themselves (t + t appends t to itself) and may nest without
 // bound, so the listing, the JSON text and the copy walk the nesting with an
@@ -18,6 +18,8 @@
 
 #include "errorreporting/errorfactory.h"
 #include "errorreporting/errors.h"
+#include "helpers/poolallocator.h"
+#include "helpers/precision.h"
 #include "helpers/typedetector.h"
 #include "passable.h"
 #include "variables/constantvariable.h"
@@ -31,6 +33,11 @@ namespace {
 
 // Written in place of a table that already encloses the place where it is met again.
 constexpr const char* cycleMarker = "[...]";
+
+bool isPlainTable(const Variable& value)
+{
+    return typeid(value) == typeid(HashTableVariable);
+}
 
 } // namespace
 
@@ -57,21 +64,31 @@ HashTableVariable::HashTableVariable(PassablePointer passable, TokenPointer toke
 HashTableVariable::~HashTableVariable()
 {
     untrack(this);
-    for (auto& entry : values) {
-        releaseNested(entry.second);
-    }
+}
+
+std::shared_ptr<HashTableVariable> HashTableVariable::newTable(const PassablePointer& passable)
+{
+    return std::make_shared<HashTableVariable>(passable);
 }
 
 void HashTableVariable::visitHeld(ContainerRegistry::HeldVisitor& visitor)
 {
-    for (auto& entry : values) {
-        visitor.visit(entry.second);
+    if (!entries) {
+        return;
     }
-    // A visitor either takes every value or none; a table never keeps an
-    // entry without one.
-    if (!values.empty() && !values.begin()->second) {
-        values.clear();
+    if (visitor.takes()) {
+        // Copies that share the entries keep them; the last holder gives them up.
+        if (entries.use_count() == 1) {
+            entries->forEachObject([&visitor](TableSlot& slot) { visitor.visit(slot.objectPlace()); });
+        }
+        entries.reset();
+        return;
     }
+    if (entries->visitedPass == visitor.pass()) {
+        return;
+    }
+    entries->visitedPass = visitor.pass();
+    entries->forEachObject([&visitor](TableSlot& slot) { visitor.visit(slot.objectPlace()); });
 }
 
 // The table that an element prints as, looking through constants and
@@ -155,7 +172,9 @@ std::string HashTableVariable::walkText(bool json)
 {
     struct Frame {
         HashTableVariable* table;
-        Entries::const_iterator next;
+        // Keeps the entries the cursor walks alive and unchanged.
+        std::shared_ptr<TableEntries> entries;
+        TableEntries::Cursor cursor;
         bool objectForm;
         bool first;
     };
@@ -171,22 +190,21 @@ std::string HashTableVariable::walkText(bool json)
         }
     } path;
     std::string text;
+    TableEntries none;
 
     const auto enter = [&](HashTableVariable* table) {
-        bool objectForm = table->values.empty();
-        for (const auto& entry : table->values) {
-            if (!Helpers::TypeDetector::isNumeric(entry.first)) {
-                objectForm = true;
-                break;
-            }
-        }
+        std::shared_ptr<TableEntries> walked = table->entries;
+        TableEntries& shown = walked ? *walked : none;
+        const bool objectForm =
+            shown.empty() || !shown.everyOtherKey([](std::string_view key) { return Helpers::TypeDetector::isNumeric(key); });
         if (json) {
             text += objectForm ? '{' : '[';
         } else {
             text += "[\n";
         }
         table->walking = true;
-        path.frames.push_back({table, table->values.begin(), objectForm, true});
+        TableEntries::Cursor cursor(shown);
+        path.frames.push_back({table, std::move(walked), cursor, objectForm, true});
     };
     const auto closeEntry = [&] {
         if (!json) {
@@ -197,7 +215,9 @@ std::string HashTableVariable::walkText(bool json)
     enter(this);
     while (!path.frames.empty()) {
         Frame& frame = path.frames.back();
-        if (frame.next == frame.table->values.end()) {
+        std::string_view key;
+        TableSlot* slot = nullptr;
+        if (!frame.cursor.next(key, slot)) {
             if (json) {
                 text += frame.objectForm ? '}' : ']';
             } else {
@@ -210,8 +230,6 @@ std::string HashTableVariable::walkText(bool json)
             }
             continue;
         }
-        const auto& [key, element] = *frame.next;
-        ++frame.next;
         if (!json) {
             text += "\tKey: \"";
             text += key;
@@ -228,13 +246,16 @@ std::string HashTableVariable::walkText(bool json)
         }
         frame.first = false;
         // frame may dangle once enter() grows the path; it is not used below.
-        if (HashTableVariable* inner = tableBehind(element.get())) {
+        if (slot->isNumber()) {
+            text += DoubleVariable::numberText(slot->number());
+        } else if (HashTableVariable* inner = tableBehind(slot->object().get())) {
             if (!inner->walking) {
                 enter(inner);
                 continue;
             }
             text += cycleMarker;
         } else {
+            const VariablePointer& element = slot->object();
             text += json ? element->toJSON() : element->toString();
         }
         closeEntry();
@@ -273,9 +294,9 @@ VariablePointer HashTableVariable::mod(const VariablePointer&, const TokenPointe
 // never overwrites an element.
 std::string HashTableVariable::appendKey() const
 {
-    auto number = values.size() + 1;
+    auto number = (entries ? entries->size() : 0) + 1;
     std::string key = std::to_string(number);
-    while (values.count(key) != 0) {
+    while (entries && entries->find(key)) {
         key = std::to_string(++number);
     }
     return key;
@@ -284,7 +305,9 @@ std::string HashTableVariable::appendKey() const
 VariablePointer HashTableVariable::add(const VariablePointer& other, const TokenPointer&)
 {
     if (other) {
-        values.emplace(appendKey(), other);
+        const std::string key = appendKey();
+        TableEntries& own = ownEntries();
+        storeElement(own.place(key), other);
     }
     return emptyResult;
 }
@@ -349,7 +372,7 @@ VariablePointer HashTableVariable::decrement(const TokenPointer& token)
 
 VariablePointer HashTableVariable::newCount() const
 {
-    return DoubleVariable::create(passable, static_cast<double>(values.size()));
+    return DoubleVariable::create(passable, static_cast<double>(entries ? entries->size() : 0));
 }
 
 VariablePointer HashTableVariable::count(const TokenPointer&)
@@ -357,33 +380,255 @@ VariablePointer HashTableVariable::count(const TokenPointer&)
     return newCount();
 }
 
+TableEntries& HashTableVariable::ownEntries()
+{
+    if (!entries) {
+        entries = TableEntries::make();
+    } else if (entries.use_count() > 1) {
+        entries = privateCopy(*entries);
+    }
+    return *entries;
+}
+
+std::shared_ptr<TableEntries> HashTableVariable::privateCopy(TableEntries& shared)
+{
+    const TokenPointer& own = token;
+    return shared.copyWith([&own](const VariablePointer& object, TableEntries& copy, TableSlot& slot) {
+        if (DoubleVariable::isPlain(*object)) {
+            copy.storeNumber(slot, static_cast<const DoubleVariable&>(*object).getDoubleValue());
+        } else {
+            copy.storeObject(slot, object->clone(own));
+        }
+    });
+}
+
+// An element handed out may be kept or changed by whoever takes it, so it
+// must be an object of this table's own: a number becomes one here, and the
+// entries lose the mark that lets copies share them.
+VariablePointer HashTableVariable::handOut(TableSlot& slot)
+{
+    entries->noteHandedOut();
+    if (slot.isNumber()) {
+        VariablePointer number = DoubleVariable::create(passable, slot.number());
+        entries->storeObject(slot, number);
+        return number;
+    }
+    return slot.object();
+}
+
+VariablePointer HashTableVariable::handOutKey(std::string_view key)
+{
+    if (!entries || !entries->find(key)) {
+        return emptyResult;
+    }
+    return handOut(*ownEntries().find(key));
+}
+
+VariablePointer HashTableVariable::handOutIndex(std::uint32_t index)
+{
+    if (!entries || !entries->findIndex(index)) {
+        return emptyResult;
+    }
+    return handOut(*ownEntries().findIndex(index));
+}
+
+// Stores the element itself: whoever gave it may hold it still.
+void HashTableVariable::storeElement(TableSlot& slot, const VariablePointer& element)
+{
+    entries->storeObject(slot, element);
+}
+
+void HashTableVariable::keep(std::string_view key, VariablePointer element)
+{
+    TableEntries& own = ownEntries();
+    TableSlot& slot = own.place(key);
+    // A number that nobody else holds and that has no name is what its copy
+    // would be, and is kept as a number.
+    if (element.use_count() == 1 && DoubleVariable::isPlain(*element) && element->getName().empty() &&
+        !element->getToken()) {
+        own.storeNumber(slot, static_cast<const DoubleVariable&>(*element).getDoubleValue());
+        return;
+    }
+    own.storeObject(slot, std::move(element));
+}
+
+// The array index that a number's text names: the text of an integral value
+// below 2^31 that is not negative (-0 and values within 1e-9 of 0 print as 0).
+bool HashTableVariable::indexOf(double number, std::uint32_t& index)
+{
+    if (!(number > -1.0 && number < 2147483647.0) ||
+        Helpers::Precision::getType(number) != Types::VarType::INTEGER) {
+        return false;
+    }
+    const double whole = std::round(number);
+    if (whole < 0.0 || whole > 2147483646.0) {
+        return false;
+    }
+    index = static_cast<std::uint32_t>(whole);
+    return true;
+}
+
 VariablePointer HashTableVariable::get(const std::string& key, const TokenPointer&)
 {
-    const auto found = values.find(key);
-    return found == values.end() ? emptyResult : found->second;
+    return handOutKey(key);
+}
+
+VariablePointer HashTableVariable::getAt(std::string_view key)
+{
+    return handOutKey(key);
+}
+
+VariablePointer HashTableVariable::getAt(double index)
+{
+    std::uint32_t position = 0;
+    if (indexOf(index, position)) {
+        return handOutIndex(position);
+    }
+    return handOutKey(DoubleVariable::numberText(index));
+}
+
+const TableSlot* HashTableVariable::peekAt(std::string_view key)
+{
+    return entries ? entries->find(key) : nullptr;
+}
+
+const TableSlot* HashTableVariable::peekAt(double index)
+{
+    if (!entries) {
+        return nullptr;
+    }
+    std::uint32_t position = 0;
+    if (indexOf(index, position)) {
+        return entries->findIndex(position);
+    }
+    return entries->find(DoubleVariable::numberText(index));
 }
 
 void HashTableVariable::set(const std::string& key, const VariablePointer& element, const TokenPointer&)
 {
     if (element) {
-        values.insert_or_assign(key, element);
+        TableEntries& own = ownEntries();
+        storeElement(own.place(key), element);
     }
+}
+
+void HashTableVariable::storeNumber(std::string_view key, double number)
+{
+    TableEntries& own = ownEntries();
+    own.storeNumber(own.place(key), number);
+}
+
+void HashTableVariable::storeNumberAt(double index, double number)
+{
+    std::uint32_t position = 0;
+    if (!indexOf(index, position)) {
+        storeNumber(DoubleVariable::numberText(index), number);
+        return;
+    }
+    TableEntries& own = ownEntries();
+    own.storeNumber(own.placeIndex(position), number);
 }
 
 void HashTableVariable::unset(const std::string& key, const TokenPointer&)
 {
-    values.erase(key);
+    if (entries && entries->find(key)) {
+        ownEntries().erase(key);
+    }
+}
+
+// Whether a copy may share these entries. Holders could tell only through an
+// object of the entries, which no holder but the entries has then; and each
+// object must be what its copy would be, since the holder that copies the
+// entries first gets copies and the other keeps the objects: a number or text
+// without a name, a reference named as its target, or a table without a name
+// whose own entries pass the same test. The answer is kept in the entries
+// until something is stored in them or handed out of them, which is the only
+// way the objects in them, or the tables below, can change.
+bool HashTableVariable::sharable(TableEntries& entries)
+{
+    if (entries.isVerified()) {
+        return true;
+    }
+    static unsigned stamps = 0;
+    const unsigned stamp = ++stamps;
+    std::vector<TableEntries*> pending{&entries};
+    std::vector<TableEntries*> checked;
+    while (!pending.empty()) {
+        TableEntries* next = pending.back();
+        pending.pop_back();
+        if (next->isVerified() || next->checkedStamp == stamp) {
+            continue;
+        }
+        next->checkedStamp = stamp;
+        bool passes = true;
+        next->forEachObject([&](TableSlot& slot) {
+            const VariablePointer& object = slot.object();
+            if (!passes) {
+                return;
+            }
+            const Variable& held = *object;
+            if (object.use_count() != 1 || held.getToken()) {
+                passes = false;
+            } else if (isPlainNumberOrText(held)) {
+                passes = held.getName().empty();
+            } else if (isPlainTable(held)) {
+                const auto& table = static_cast<const HashTableVariable&>(held);
+                passes = held.getName().empty() && !table.walking;
+                if (passes && table.entries) {
+                    pending.push_back(table.entries.get());
+                }
+            } else if (typeid(held) == typeid(RefVariable)) {
+                passes = held.getName() == static_cast<const RefVariable&>(held).getTarget()->getName();
+            } else {
+                passes = false;
+            }
+        });
+        if (!passes) {
+            return false;
+        }
+        checked.push_back(next);
+    }
+    for (TableEntries* passed : checked) {
+        passed->setVerified();
+    }
+    return true;
+}
+
+bool HashTableVariable::copyWouldShare()
+{
+    return !entries || sharable(*entries);
+}
+
+VariablePointer HashTableVariable::clone(const TokenPointer&)
+{
+    auto copy = newTable(passable);
+    if (!entries || entries->empty()) {
+        return copy;
+    }
+    if (sharable(*entries)) {
+        copy->entries = entries;
+        return copy;
+    }
+    copyDeeply(copy);
+    return copy;
 }
 
 // Every element is copied by its own clone, except that inner tables (also
-// behind constants, whose copy is their wrapped value's) are copied by this
-// same loop.
-VariablePointer HashTableVariable::clone(const TokenPointer&)
+// behind constants, whose copy is their wrapped value's) are copied level by
+// level here: by sharing their entries where those may be shared, else by
+// walking them in turn. A table met again while the walk is inside it is a
+// cycle and points at the copy of that table.
+void HashTableVariable::copyDeeply(const std::shared_ptr<HashTableVariable>& root)
 {
+    struct Pending {
+        HashTableVariable* table;
+        std::shared_ptr<HashTableVariable> copy;
+    };
     struct Frame {
         HashTableVariable* table;
-        Entries::const_iterator next;
         std::shared_ptr<HashTableVariable> copy;
+        std::vector<Pending> inner;
+        std::size_t nextInner = 0;
     };
     const auto tableToCopy = [](Variable* element) -> HashTableVariable* {
         while (auto* constant = dynamic_cast<ConstantVariable*>(element)) {
@@ -402,40 +647,55 @@ VariablePointer HashTableVariable::clone(const TokenPointer&)
             }
         }
     } path;
-    auto root = std::make_shared<HashTableVariable>(passable);
-    walking = true;
-    path.frames.push_back({this, values.begin(), root});
+
+    const auto copyLevel = [&](HashTableVariable& table, const std::shared_ptr<HashTableVariable>& copy) {
+        table.walking = true;
+        path.frames.push_back({&table, copy, {}, 0});
+        std::vector<Pending>& inner = path.frames.back().inner;
+        const TokenPointer& own = table.token;
+        copy->entries = table.entries->copyWith([&](const VariablePointer& object, TableEntries& copied,
+                                                   TableSlot& slot) {
+            HashTableVariable* innerTable =
+                object->getType() == Types::VarType::ARRAY ? tableToCopy(object.get()) : nullptr;
+            if (!innerTable) {
+                if (DoubleVariable::isPlain(*object)) {
+                    copied.storeNumber(slot, static_cast<const DoubleVariable&>(*object).getDoubleValue());
+                } else {
+                    copied.storeObject(slot, object->clone(own));
+                }
+                return;
+            }
+            if (innerTable->walking) {
+                for (const Frame& enclosing : path.frames) {
+                    if (enclosing.table == innerTable) {
+                        copied.storeObject(slot, enclosing.copy);
+                        return;
+                    }
+                }
+            }
+            auto innerCopy = newTable(innerTable->passable);
+            copied.storeObject(slot, innerCopy);
+            if (innerTable->entries && !innerTable->entries->empty()) {
+                if (sharable(*innerTable->entries)) {
+                    innerCopy->entries = innerTable->entries;
+                } else {
+                    inner.push_back({innerTable, std::move(innerCopy)});
+                }
+            }
+        });
+    };
+
+    copyLevel(*this, root);
     while (!path.frames.empty()) {
         Frame& frame = path.frames.back();
-        if (frame.next == frame.table->values.end()) {
+        if (frame.nextInner == frame.inner.size()) {
             frame.table->walking = false;
             path.frames.pop_back();
             continue;
         }
-        const auto& [key, element] = *frame.next;
-        ++frame.next;
-        const auto& copy = frame.copy;
-        HashTableVariable* inner = element->getType() == Types::VarType::ARRAY ? tableToCopy(element.get()) : nullptr;
-        if (inner == nullptr) {
-            copy->set(key, element->clone(token), token);
-            continue;
-        }
-        if (inner->walking) {
-            // A cycle: point at the copy of the enclosing table.
-            for (const Frame& enclosing : path.frames) {
-                if (enclosing.table == inner) {
-                    copy->values.insert_or_assign(key, enclosing.copy);
-                    break;
-                }
-            }
-            continue;
-        }
-        auto innerCopy = std::make_shared<HashTableVariable>(inner->passable);
-        copy->values.insert_or_assign(key, innerCopy);
-        inner->walking = true;
-        path.frames.push_back({inner, inner->values.begin(), std::move(innerCopy)});
+        Pending next = std::move(frame.inner[frame.nextInner++]);
+        copyLevel(*next.table, next.copy);
     }
-    return root;
 }
 
 VariablePointer HashTableVariable::bitwiseAnd(const VariablePointer&, const TokenPointer& token)
@@ -497,82 +757,96 @@ bool isPlain(const VariablePointer& value, const std::type_info& type)
     return typeid(held) == type;
 }
 
+// The number a value compares as when every value of the table is a plain
+// number or a plain text that reads as a number: a number itself (not NaN), a
+// numeric text the number its comparisons read from it. False where a
+// comparison could record an error or compare otherwise.
+bool comparesAsNumber(const VariablePointer& value, double& number)
+{
+    if (isPlain(value, typeid(DoubleVariable))) {
+        number = static_cast<const DoubleVariable&>(*value).getDoubleValue();
+        return !std::isnan(number);
+    }
+    if (!isPlain(value, typeid(StringVariable))) {
+        return false;
+    }
+    std::string scratch;
+    const std::string_view text = value->textView(scratch);
+    return Helpers::TypeDetector::isNumeric(text) && DoubleVariable::readNumber(std::string(text).c_str(), number);
+}
+
 // Leaves the values in the order that the exchange sort below would, when its
 // ifOver comparisons form a strict weak order and record nothing: every value
-// a plain number other than NaN (compared as numbers), or every value a plain
-// text that does not read as a number (compared by bytes). A stable sort then
-// gives exactly that order in n log n steps. Otherwise (mixed kinds, NaN,
-// numeric texts, tables, constants, references) the outcome depends on the
-// exchanges themselves, and this returns false without changing anything.
+// a plain number other than NaN or a plain text that reads as a number (all
+// compared as numbers: a number with a text's toDouble, a numeric text as its
+// number with the other's toDouble, which agree), or every value a plain text
+// that does not read as a number (compared by bytes). A stable sort then gives
+// exactly that order in n log n steps. Otherwise (numeric texts beside other
+// texts, NaN, texts out of a number's range, tables, constants, references)
+// the outcome depends on the exchanges themselves, and this returns false
+// without changing anything.
 bool sortWithoutExchanges(Values& values)
 {
     if (values.empty()) {
         return false;
     }
-    if (isPlain(values.front(), typeid(DoubleVariable))) {
-        std::vector<double> keys;
-        keys.reserve(values.size());
-        for (const auto& value : values) {
-            if (!isPlain(value, typeid(DoubleVariable))) {
-                return false;
-            }
-            const double number = static_cast<const DoubleVariable&>(*value).getDoubleValue();
-            if (std::isnan(number)) {
-                return false;
-            }
-            keys.push_back(number);
+    std::vector<double> numbers;
+    numbers.reserve(values.size());
+    double number = 0.0;
+    for (const auto& value : values) {
+        if (!comparesAsNumber(value, number)) {
+            break;
         }
-        stableSortBy(values, keys);
+        numbers.push_back(number);
+    }
+    if (numbers.size() == values.size()) {
+        stableSortBy(values, numbers);
         return true;
     }
-    if (isPlain(values.front(), typeid(StringVariable))) {
-        std::vector<std::string> keys;
-        keys.reserve(values.size());
-        for (const auto& value : values) {
-            if (!isPlain(value, typeid(StringVariable))) {
-                return false;
-            }
-            std::string text = value->toString();
-            if (Helpers::TypeDetector::isNumeric(text)) {
-                return false;
-            }
-            keys.push_back(std::move(text));
+    std::vector<std::string> texts;
+    texts.reserve(values.size());
+    for (const auto& value : values) {
+        if (!isPlain(value, typeid(StringVariable))) {
+            return false;
         }
-        // std::string compares bytes as unsigned values, as the texts' own comparison does.
-        stableSortBy(values, keys);
-        return true;
+        std::string text = value->toString();
+        if (Helpers::TypeDetector::isNumeric(text)) {
+            return false;
+        }
+        texts.push_back(std::move(text));
     }
-    return false;
+    // std::string compares bytes as unsigned values, as the texts' own comparison does.
+    stableSortBy(values, texts);
+    return true;
 }
 
 } // namespace
 
-bool HashTableVariable::cloneElementsInPlace(const TokenPointer& token)
-{
-    for (const auto& entry : values) {
-        if (!entry.second || !isPlainNumberOrText(*entry.second)) {
-            return false;
-        }
-    }
-    for (auto& entry : values) {
-        entry.second = entry.second->clone(token);
-    }
-    return true;
-}
-
 // Exchange sort with no early exit: exactly n(n - 1) / 2 comparisons, and
 // equal values are never exchanged, so the order of equal values is kept.
-// The keys stay in place; the values move. Where the comparisons can neither
-// record anything nor depend on the exchanges, a stable sort does the same.
+// The keys stay in place; the values move, and both tables then hold the same
+// element objects. Where the comparisons can neither record anything nor
+// depend on the exchanges, a stable sort does the same.
 // A comparison that records an error ends the sort with the empty result, as
 // any failed operation ends: going on would record one error per remaining
 // comparison (millions for a few thousand tables) and the run stops anyway.
 VariablePointer HashTableVariable::sort()
 {
+    auto sorted = newTable(passable);
+    if (!entries || entries->empty()) {
+        return sorted;
+    }
+    std::vector<std::string> keys;
     Values sortedValues;
-    sortedValues.reserve(values.size());
-    for (const auto& entry : values) {
-        sortedValues.push_back(entry.second);
+    keys.reserve(entries->size());
+    sortedValues.reserve(entries->size());
+    ownEntries();
+    TableEntries::Cursor cursor(*entries);
+    std::string_view key;
+    TableSlot* slot = nullptr;
+    while (cursor.next(key, slot)) {
+        keys.emplace_back(key);
+        sortedValues.push_back(handOut(*slot));
     }
     if (!sortWithoutExchanges(sortedValues)) {
         const TokenPointer noToken;
@@ -591,10 +865,9 @@ VariablePointer HashTableVariable::sort()
             }
         }
     }
-    auto sorted = std::make_shared<HashTableVariable>(passable);
-    std::size_t position = 0;
-    for (const auto& entry : values) {
-        sorted->values.emplace_hint(sorted->values.end(), entry.first, std::move(sortedValues[position++]));
+    TableEntries& result = sorted->ownEntries();
+    for (std::size_t position = 0; position < keys.size(); ++position) {
+        result.storeObject(result.place(keys[position]), std::move(sortedValues[position]));
     }
     return sorted;
 }
@@ -604,9 +877,20 @@ VariablePointer HashTableVariable::size()
     return newCount();
 }
 
-std::vector<std::pair<std::string, VariablePointer>> HashTableVariable::toVector() const
+std::vector<std::pair<std::string, VariablePointer>> HashTableVariable::toVector()
 {
-    return {values.begin(), values.end()};
+    std::vector<std::pair<std::string, VariablePointer>> pairs;
+    if (!entries) {
+        return pairs;
+    }
+    ownEntries();
+    TableEntries::Cursor cursor(*entries);
+    std::string_view key;
+    TableSlot* slot = nullptr;
+    while (cursor.next(key, slot)) {
+        pairs.emplace_back(std::string(key), handOut(*slot));
+    }
+    return pairs;
 }
 
 VariablePointer HashTableVariable::equal(const VariablePointer& other, const TokenPointer&)

@@ -1,43 +1,30 @@
-// HashTableVariable: the table value, an ordered map from key text to value
-// whose byte-wise key order shows in every listing, JSON text and sort.
+// HashTableVariable: the table value, a map from key text to value whose
+// byte-wise key order shows in every listing, JSON text and sort.
+//
+// A copy of a table shares its entries until one of the two changes them or
+// hands an element out: copying a table that is then only read costs nothing.
+// Entries are shared only where no holder could tell: every object in them
+// must be held there alone and be what its own copy would be (no name, no
+// constant), in the tables among them as well; elements of a shared table are
+// read in place, and whatever may change or keep an element first takes a
+// copy of the entries for the table it works on.
 #pragma once
 
-#include <map>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "helpers/poolallocator.h"
 #include "variables/containerregistry.h"
+#include "variables/tableentries.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
 
 class HashTableVariable final : public Variable, private ContainerRegistry::Member {
 public:
-    // Keys order as unsigned bytes, the shorter prefix first, so "10" sorts
-    // before "2" and bytes from 0x80 after all ASCII keys: what std::string's
-    // own comparison gives. Keys are mostly a few digits, for which a loop
-    // here is faster than its call of memcmp.
-    struct KeyOrder {
-        using is_transparent = void;
-        bool operator()(std::string_view left, std::string_view right) const noexcept
-        {
-            const std::size_t common = left.size() < right.size() ? left.size() : right.size();
-            for (std::size_t position = 0; position < common; ++position) {
-                const auto leftByte = static_cast<unsigned char>(left[position]);
-                const auto rightByte = static_cast<unsigned char>(right[position]);
-                if (leftByte != rightByte) {
-                    return leftByte < rightByte;
-                }
-            }
-            return left.size() < right.size();
-        }
-    };
-    using Entries = std::map<std::string, VariablePointer, KeyOrder,
-                             Helpers::PoolAllocator<std::pair<const std::string, VariablePointer>>>;
-
     explicit HashTableVariable(PassablePointer passable);
     HashTableVariable(PassablePointer passable, std::string name);
     HashTableVariable(PassablePointer passable, TokenPointer token);
@@ -93,11 +80,24 @@ public:
     VariablePointer size() override;
 
     // The entries in key order; the values are shared with the table.
-    std::vector<std::pair<std::string, VariablePointer>> toVector() const;
-    // For a table that nothing else holds: when every element is a plain number
-    // or text, replaces each by its clone, which leaves the table what clone
-    // would have made of it; false, changing nothing, otherwise.
-    bool cloneElementsInPlace(const TokenPointer& token);
+    std::vector<std::pair<std::string, VariablePointer>> toVector();
+    // Whether a copy would share this table's entries: then a table that nothing
+    // else holds is its own copy.
+    bool copyWouldShare();
+
+    // The fast roads of the indexing nodes, for a number index and for a key
+    // text: what get and set give and do with the index's text as the key.
+    VariablePointer getAt(double index);
+    VariablePointer getAt(std::string_view key);
+    void storeNumberAt(double index, double number);
+    void storeNumber(std::string_view key, double number);
+    // set for an element that the caller hands over and holds no other pointer
+    // to, such as a fresh copy: a number is then kept as a number.
+    void keep(std::string_view key, VariablePointer element);
+    // The slot an index or key reads, for a look that neither changes the
+    // table nor hands its element out; null for an absent key.
+    const TableSlot* peekAt(double index);
+    const TableSlot* peekAt(std::string_view key);
 
     // Outside the value interface; nothing in the interpreter calls them.
     VariablePointer equal(const VariablePointer& other, const TokenPointer& token);
@@ -108,6 +108,21 @@ public:
     double getDoubleValue() const { return 0.0; }
 
 private:
+    // The entries to change or hand elements out from: this table's own, made
+    // or copied from those a copy still shares first.
+    TableEntries& ownEntries();
+    VariablePointer handOut(TableSlot& slot);
+    VariablePointer handOutKey(std::string_view key);
+    VariablePointer handOutIndex(std::uint32_t index);
+    void storeElement(TableSlot& slot, const VariablePointer& element);
+    static std::shared_ptr<HashTableVariable> newTable(const PassablePointer& passable);
+    // The copy of the entries for one holder once a copy shares them: their
+    // objects have been checked to be what their copies would be, so each is
+    // copied (a table by sharing its own entries in turn).
+    std::shared_ptr<TableEntries> privateCopy(TableEntries& shared);
+    void copyDeeply(const std::shared_ptr<HashTableVariable>& root);
+    static bool sharable(TableEntries& entries);
+    static bool indexOf(double number, std::uint32_t& index);
     VariablePointer refuseMethod(const char* method, const char* detail, const TokenPointer& token);
     VariablePointer refuseComparison(const char* operation, const VariablePointer& other, const TokenPointer& token);
     void refuseConversion(const char* operation, const char* detail);
@@ -118,7 +133,8 @@ private:
     void visitHeld(ContainerRegistry::HeldVisitor& visitor) override;
     ContainerRegistry::Member* containerMember() noexcept override { return this; }
 
-    Entries values;
+    // Null while the table has never held an entry.
+    std::shared_ptr<TableEntries> entries;
     // Set while a listing, JSON text or copy is inside this table: a table
     // met again below itself is a cycle (a table appended to itself).
     bool walking = false;

@@ -61,9 +61,8 @@ VariablePointer Variable::storedCopy(VariablePointer value, const TokenPointer& 
         if (isPlainNumberOrText(held)) {
             return value;
         }
-        // A new table (as sort or array give) need not be built a second time.
-        if (typeid(held) == typeid(HashTableVariable) &&
-            static_cast<HashTableVariable&>(held).cloneElementsInPlace(token)) {
+        // A new table (as array or jsonDecode give) need not be built a second time.
+        if (typeid(held) == typeid(HashTableVariable) && static_cast<HashTableVariable&>(held).copyWouldShare()) {
             return value;
         }
     }

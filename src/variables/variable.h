@@ -101,9 +101,8 @@ public:
 
     // What storing value keeps: value->clone(token), or value itself when
     // nothing else holds it and its copy would not differ from it (no name, no
-    // token): a number, a text, or a table of numbers and texts whose elements
-    // are then cloned in place. Storing a fresh result then copies little, and
-    // no holder can tell.
+    // token): a number, a text, or a table whose copy would share its entries.
+    // Storing a fresh result then copies nothing, and no holder can tell.
     static VariablePointer storedCopy(VariablePointer value, const TokenPointer& token);
     // A number or a text itself, not a constant, reference or table.
     static bool isPlainNumberOrText(const Variable& value);
@@ -122,6 +121,7 @@ protected:
     // then recurse once per level; this releases the nested values in a loop.
     static void releaseNested(VariablePointer& held) noexcept;
     friend class ContainerRegistry;
+    friend class TableSlot;
 
     // Values that can hold others register with the run, whose collector
     // frees those that hold one another and that the script no longer reaches.

@@ -1,0 +1,391 @@
+// TableEntries: the array of index keys, the hash index of the other keys, and
+// the walk that merges both into byte-wise key order.
+#include "variables/tableentries.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <limits>
+
+namespace OrvoInterpreter::Variables {
+
+namespace {
+
+constexpr std::uint64_t noIndex = std::numeric_limits<std::uint64_t>::max();
+
+// Bytes as unsigned values, a prefix first: the order of every walk, as
+// std::string_view's own comparison gives it.
+bool keyBefore(std::string_view left, std::string_view right)
+{
+    return left.compare(right) < 0;
+}
+
+std::size_t hashOf(std::string_view key)
+{
+    return std::hash<std::string_view>{}(key);
+}
+
+// The whole numbers below limit in the byte order of their decimal texts:
+// 0, 1, 10, 100, ..., 101, ..., 11, ..., 2, ...; noIndex after the last.
+std::uint64_t nextInKeyOrder(std::uint64_t current, std::uint64_t limit)
+{
+    if (current == 0) {
+        return limit > 1 ? 1 : noIndex;
+    }
+    if (current * 10 < limit) {
+        return current * 10;
+    }
+    while (current % 10 == 9 || current + 1 >= limit) {
+        current /= 10;
+        if (current == 0) {
+            return noIndex;
+        }
+    }
+    return current + 1;
+}
+
+} // namespace
+
+std::string_view TableEntries::indexKey(std::uint32_t index, char (&buffer)[16])
+{
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, index).ptr;
+    return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+bool TableEntries::isIndexKey(std::string_view key, std::uint32_t& index)
+{
+    if (key.empty() || key.size() > 10 || (key[0] == '0' && key.size() > 1)) {
+        return false;
+    }
+    std::uint64_t value = 0;
+    for (const char character : key) {
+        if (character < '0' || character > '9') {
+            return false;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(character - '0');
+    }
+    if (value > maxIndex) {
+        return false;
+    }
+    index = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+TableSlot* TableEntries::find(std::string_view key)
+{
+    std::uint32_t index = 0;
+    if (isIndexKey(key, index)) {
+        return findIndex(index);
+    }
+    SparseEntry* entry = findSparse(key, hashOf(key));
+    return entry && !entry->slot.isAbsent() ? &entry->slot : nullptr;
+}
+
+TableSlot* TableEntries::findIndex(std::uint32_t index)
+{
+    if (index < dense.size()) {
+        TableSlot& slot = dense[index];
+        return slot.isAbsent() ? nullptr : &slot;
+    }
+    if (sparseIndexKeys == 0) {
+        return nullptr;
+    }
+    char buffer[16];
+    const std::string_view key = indexKey(index, buffer);
+    SparseEntry* entry = findSparse(key, hashOf(key));
+    return entry && !entry->slot.isAbsent() ? &entry->slot : nullptr;
+}
+
+TableSlot& TableEntries::place(std::string_view key)
+{
+    std::uint32_t index = 0;
+    if (isIndexKey(key, index)) {
+        return placeIndex(index);
+    }
+    const std::size_t hash = hashOf(key);
+    if (SparseEntry* entry = findSparse(key, hash)) {
+        return entry->slot;
+    }
+    return addSparse(key, hash);
+}
+
+TableSlot& TableEntries::placeIndex(std::uint32_t index)
+{
+    if (index >= dense.size() && denseMayGrowTo(index)) {
+        growDense(index + 1);
+    }
+    if (index < dense.size()) {
+        return dense[index];
+    }
+    char buffer[16];
+    const std::string_view key = indexKey(index, buffer);
+    const std::size_t hash = hashOf(key);
+    if (SparseEntry* entry = findSparse(key, hash)) {
+        return entry->slot;
+    }
+    return addSparse(key, hash);
+}
+
+// The array stays at least about half full: an index may extend it when the
+// slots it adds are few beside those in use, as when a table is filled from 0
+// or 1 upwards; a far index (a table filled from the top down) hashes instead.
+bool TableEntries::denseMayGrowTo(std::uint32_t index) const
+{
+    constexpr std::size_t slack = 8;
+    return index <= maxIndex && index - dense.size() <= denseCount + slack;
+}
+
+void TableEntries::growDense(std::uint32_t size)
+{
+    const std::size_t oldSize = dense.size();
+    if (dense.capacity() < size) {
+        dense.reserve(std::max<std::size_t>(size, dense.capacity() * 2));
+    }
+    dense.resize(size);
+    if (sparseIndexKeys == 0) {
+        return;
+    }
+    // Index keys hashed while the array was shorter move into it.
+    char buffer[16];
+    for (std::size_t index = oldSize; index < size && sparseIndexKeys > 0; ++index) {
+        const std::string_view key = indexKey(static_cast<std::uint32_t>(index), buffer);
+        SparseEntry* entry = findSparse(key, hashOf(key));
+        if (!entry) {
+            continue;
+        }
+        dense[index] = std::move(entry->slot);
+        ++denseCount;
+        removeSparse(static_cast<std::size_t>(entry - sparse.data()));
+    }
+}
+
+void TableEntries::storeNumber(TableSlot& slot, double number)
+{
+    if (slot.isAbsent()) {
+        if (&slot >= dense.data() && &slot < dense.data() + dense.size()) {
+            ++denseCount;
+        }
+    } else if (slot.isObject()) {
+        --objectCount;
+    }
+    slot.setNumber(number);
+}
+
+void TableEntries::storeObject(TableSlot& slot, VariablePointer object)
+{
+    verified = false;
+    if (slot.isAbsent()) {
+        if (&slot >= dense.data() && &slot < dense.data() + dense.size()) {
+            ++denseCount;
+        }
+        ++objectCount;
+    } else if (!slot.isObject()) {
+        ++objectCount;
+    }
+    slot.setObject(std::move(object));
+}
+
+bool TableEntries::erase(std::string_view key)
+{
+    std::uint32_t index = 0;
+    if (isIndexKey(key, index) && index < dense.size()) {
+        TableSlot& slot = dense[index];
+        if (slot.isAbsent()) {
+            return false;
+        }
+        objectCount -= slot.isObject() ? 1 : 0;
+        slot.clear();
+        --denseCount;
+        return true;
+    }
+    SparseEntry* entry = findSparse(key, hashOf(key));
+    if (!entry) {
+        return false;
+    }
+    objectCount -= entry->slot.isObject() ? 1 : 0;
+    removeSparse(static_cast<std::size_t>(entry - sparse.data()));
+    return true;
+}
+
+void TableEntries::clear()
+{
+    dense.clear();
+    denseCount = 0;
+    sparse.clear();
+    buckets.clear();
+    deletedBuckets = 0;
+    sparseIndexKeys = 0;
+    objectCount = 0;
+    sparseOrder.clear();
+    sparseOrderValid = true;
+    verified = true;
+}
+
+std::shared_ptr<TableEntries> TableEntries::make()
+{
+    return std::allocate_shared<TableEntries>(Helpers::PoolAllocator<TableEntries>());
+}
+
+TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key, std::size_t hash)
+{
+    if (buckets.empty()) {
+        for (SparseEntry& entry : sparse) {
+            if (entry.hash == hash && entry.key == key) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    }
+    const std::size_t mask = buckets.size() - 1;
+    for (std::size_t bucket = hash & mask;; bucket = (bucket + 1) & mask) {
+        const std::uint32_t held = buckets[bucket];
+        if (held == emptyBucket) {
+            return nullptr;
+        }
+        if (held != deletedBucket) {
+            SparseEntry& entry = sparse[held - 1];
+            if (entry.hash == hash && entry.key == key) {
+                return &entry;
+            }
+        }
+    }
+}
+
+TableSlot& TableEntries::addSparse(std::string_view key, std::size_t hash)
+{
+    sparse.push_back(SparseEntry{std::string(key), TableSlot(), hash});
+    noteSparseKey(key, +1);
+    const std::size_t used = sparse.size() + deletedBuckets;
+    if (sparse.size() > linearLimit && used * 2 > buckets.size()) {
+        rebuildIndex();
+    } else if (!buckets.empty()) {
+        indexEntry(sparse.size() - 1);
+    }
+    return sparse.back().slot;
+}
+
+// Swaps the last entry into the gap, so that the entries stay packed.
+void TableEntries::removeSparse(std::size_t position)
+{
+    noteSparseKey(sparse[position].key, -1);
+    const std::size_t last = sparse.size() - 1;
+    if (!buckets.empty()) {
+        buckets[bucketOf(position)] = deletedBucket;
+        ++deletedBuckets;
+        if (position != last) {
+            buckets[bucketOf(last)] = static_cast<std::uint32_t>(position + 1);
+        }
+    }
+    if (position != last) {
+        sparse[position] = std::move(sparse[last]);
+    }
+    sparse.pop_back();
+    if (!buckets.empty() && (sparse.size() <= linearLimit || deletedBuckets * 4 > buckets.size())) {
+        rebuildIndex();
+    }
+}
+
+void TableEntries::noteSparseKey(std::string_view key, int change)
+{
+    std::uint32_t index = 0;
+    if (isIndexKey(key, index)) {
+        sparseIndexKeys += static_cast<std::size_t>(change);
+    }
+    sparseOrderValid = false;
+}
+
+void TableEntries::rebuildIndex()
+{
+    buckets.clear();
+    deletedBuckets = 0;
+    if (sparse.size() <= linearLimit) {
+        buckets.shrink_to_fit();
+        return;
+    }
+    std::size_t capacity = 16;
+    while (capacity < sparse.size() * 4) {
+        capacity *= 2;
+    }
+    buckets.assign(capacity, emptyBucket);
+    for (std::size_t position = 0; position < sparse.size(); ++position) {
+        indexEntry(position);
+    }
+}
+
+void TableEntries::indexEntry(std::size_t position)
+{
+    const std::size_t mask = buckets.size() - 1;
+    std::size_t bucket = sparse[position].hash & mask;
+    while (buckets[bucket] != emptyBucket && buckets[bucket] != deletedBucket) {
+        bucket = (bucket + 1) & mask;
+    }
+    if (buckets[bucket] == deletedBucket) {
+        --deletedBuckets;
+    }
+    buckets[bucket] = static_cast<std::uint32_t>(position + 1);
+}
+
+std::size_t TableEntries::bucketOf(std::size_t position) const
+{
+    const std::size_t mask = buckets.size() - 1;
+    for (std::size_t bucket = sparse[position].hash & mask;; bucket = (bucket + 1) & mask) {
+        if (buckets[bucket] == position + 1) {
+            return bucket;
+        }
+    }
+}
+
+const std::vector<std::uint32_t>& TableEntries::sortedSparse()
+{
+    if (!sparseOrderValid) {
+        sparseOrder.resize(sparse.size());
+        for (std::size_t position = 0; position < sparse.size(); ++position) {
+            sparseOrder[position] = static_cast<std::uint32_t>(position);
+        }
+        std::sort(sparseOrder.begin(), sparseOrder.end(), [this](std::uint32_t left, std::uint32_t right) {
+            return keyBefore(sparse[left].key, sparse[right].key);
+        });
+        sparseOrderValid = true;
+    }
+    return sparseOrder;
+}
+
+TableEntries::Cursor::Cursor(TableEntries& entries) : entries(&entries), denseNext(entries.dense.empty() ? noIndex : 0)
+{
+    entries.sortedSparse();
+    if (denseNext != noIndex && entries.dense[0].isAbsent()) {
+        advanceDense();
+    }
+}
+
+void TableEntries::Cursor::advanceDense()
+{
+    const std::uint64_t limit = entries->dense.size();
+    do {
+        denseNext = nextInKeyOrder(denseNext, limit);
+    } while (denseNext != noIndex && entries->dense[denseNext].isAbsent());
+}
+
+bool TableEntries::Cursor::next(std::string_view& key, TableSlot*& slot)
+{
+    const std::vector<std::uint32_t>& order = entries->sparseOrder;
+    const bool sparseLeft = sparseNext < order.size();
+    if (denseNext == noIndex && !sparseLeft) {
+        return false;
+    }
+    if (denseNext != noIndex) {
+        const std::string_view denseKey = indexKey(static_cast<std::uint32_t>(denseNext), denseBuffer);
+        if (!sparseLeft || keyBefore(denseKey, entries->sparse[order[sparseNext]].key)) {
+            key = denseKey;
+            slot = &entries->dense[denseNext];
+            advanceDense();
+            return true;
+        }
+    }
+    SparseEntry& entry = entries->sparse[order[sparseNext++]];
+    key = entry.key;
+    slot = &entry.slot;
+    return true;
+}
+
+} // namespace OrvoInterpreter::Variables

@@ -1,0 +1,210 @@
+// TableEntries: the entries of a table. Keys that are the decimal text of a
+// small whole number (0, 1, 2, ... written without sign or leading zero) live
+// in an array at that index, as scripts use tables as arrays; every other key
+// lives in a hash index. Look-ups and stores cost the same at any size, and a
+// walk still gives the keys in their byte-wise order.
+//
+// Tables share one TableEntries between their copies until one of them
+// changes (HashTableVariable decides when); this class only keeps entries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "variables/tableslot.h"
+
+namespace OrvoInterpreter::Variables {
+
+class TableEntries {
+public:
+    using VariablePointer = std::shared_ptr<Variable>;
+
+    TableEntries() = default;
+    TableEntries(const TableEntries&) = delete;
+    TableEntries& operator=(const TableEntries&) = delete;
+
+    std::size_t size() const { return denseCount + sparse.size(); }
+    bool empty() const { return size() == 0; }
+    // How many slots hold objects rather than numbers.
+    std::size_t objects() const { return objectCount; }
+
+    // The present element under a key, or null.
+    TableSlot* find(std::string_view key);
+    TableSlot* findIndex(std::uint32_t index);
+    // The slot under a key, made absent where there was none; the caller fills it
+    // at once through store or storeObject.
+    TableSlot& place(std::string_view key);
+    TableSlot& placeIndex(std::uint32_t index);
+    void storeNumber(TableSlot& slot, double number);
+    void storeObject(TableSlot& slot, VariablePointer object);
+    // Removes the entry of the key; false where there was none.
+    bool erase(std::string_view key);
+    // Drops every entry.
+    void clear();
+
+    // Whether every object held here, and in the tables among them, was found
+    // held here alone and to be what its copy would be, and nothing has been
+    // stored or handed out since; tables that copy by sharing these entries
+    // keep that mark (HashTableVariable sets and checks it).
+    bool isVerified() const { return verified || objectCount == 0; }
+    void setVerified() { verified = true; }
+    // An object was handed out of these entries: whoever took it may keep it.
+    void noteHandedOut() { verified = false; }
+    // The collection pass that last visited these entries, so that entries
+    // shared by several tables count once.
+    unsigned visitedPass = 0;
+    // The check of verification that last reached these entries.
+    unsigned checkedStamp = 0;
+
+    // The key of an array index: its decimal text, written into buffer.
+    static std::string_view indexKey(std::uint32_t index, char (&buffer)[16]);
+    // Whether a key is an array index: "0" or a decimal without leading zero below maxIndex.
+    static bool isIndexKey(std::string_view key, std::uint32_t& index);
+
+    // Every slot that holds an object, in storage order: visit(slot).
+    template <typename Visit>
+    void forEachObject(Visit&& visit)
+    {
+        if (objectCount == 0) {
+            return;
+        }
+        for (TableSlot& slot : dense) {
+            if (slot.isObject()) {
+                visit(slot);
+            }
+        }
+        for (SparseEntry& entry : sparse) {
+            if (entry.slot.isObject()) {
+                visit(entry.slot);
+            }
+        }
+    }
+
+    // A new TableEntries with the same keys and numbers, whose object slots
+    // copyObject(object, copy, slot) fills through copy.storeNumber or
+    // copy.storeObject.
+    template <typename CopyObject>
+    std::shared_ptr<TableEntries> copyWith(CopyObject&& copyObject)
+    {
+        std::shared_ptr<TableEntries> copy = make();
+        copy->dense.resize(dense.size());
+        for (std::size_t index = 0; index < dense.size(); ++index) {
+            copySlot(dense[index], *copy, copy->dense[index], copyObject);
+        }
+        copy->sparse.reserve(sparse.size());
+        for (SparseEntry& entry : sparse) {
+            copy->sparse.push_back(SparseEntry{entry.key, TableSlot(), entry.hash});
+            copySlot(entry.slot, *copy, copy->sparse.back().slot, copyObject);
+        }
+        copy->buckets = buckets;
+        copy->deletedBuckets = deletedBuckets;
+        copy->sparseIndexKeys = sparseIndexKeys;
+        copy->sparseOrder = sparseOrder;
+        copy->sparseOrderValid = sparseOrderValid;
+        return copy;
+    }
+    // A new empty TableEntries, in pooled memory.
+    static std::shared_ptr<TableEntries> make();
+
+    // Whether every key that is not an array index passes test (array indexes
+    // are digits alone).
+    template <typename Test>
+    bool everyOtherKey(Test&& test) const
+    {
+        for (const SparseEntry& entry : sparse) {
+            if (!test(std::string_view(entry.key))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Every entry in storage order (arrays first), for walks whose result does
+    // not depend on the order: visit(key, slot).
+    template <typename Visit>
+    void forEach(Visit&& visit)
+    {
+        char buffer[16];
+        for (std::uint32_t index = 0; index < dense.size(); ++index) {
+            if (!dense[index].isAbsent()) {
+                visit(indexKey(index, buffer), dense[index]);
+            }
+        }
+        for (SparseEntry& entry : sparse) {
+            visit(std::string_view(entry.key), entry.slot);
+        }
+    }
+
+    // The entries in byte-wise key order, one at a time, so that a walk of
+    // nested tables can keep one cursor per level. Valid while the entries
+    // keep their keys (values may change).
+    class Cursor {
+    public:
+        explicit Cursor(TableEntries& entries);
+        // The next entry, or false at the end.
+        bool next(std::string_view& key, TableSlot*& slot);
+
+    private:
+        void advanceDense();
+        TableEntries* entries;
+        // The next array index in key order, or none once past the last.
+        std::uint64_t denseNext;
+        std::size_t sparseNext = 0;
+        char denseBuffer[16];
+    };
+
+private:
+    template <typename CopyObject>
+    static void copySlot(TableSlot& from, TableEntries& copy, TableSlot& to, CopyObject& copyObject)
+    {
+        if (from.isNumber()) {
+            copy.storeNumber(to, from.number());
+        } else if (from.isObject()) {
+            copyObject(from.object(), copy, to);
+        }
+    }
+
+    struct SparseEntry {
+        std::string key;
+        TableSlot slot;
+        std::size_t hash;
+    };
+
+    // Keys up to here may live in the array; larger ones hash.
+    static constexpr std::uint32_t maxIndex = 0x7FFF'FFFF;
+    // Up to this many hashed keys are searched one by one, without an index.
+    static constexpr std::size_t linearLimit = 8;
+    static constexpr std::uint32_t emptyBucket = 0;
+    static constexpr std::uint32_t deletedBucket = 0xFFFF'FFFF;
+
+    bool denseMayGrowTo(std::uint32_t index) const;
+    void growDense(std::uint32_t size);
+    SparseEntry* findSparse(std::string_view key, std::size_t hash);
+    TableSlot& addSparse(std::string_view key, std::size_t hash);
+    void removeSparse(std::size_t position);
+    void rebuildIndex();
+    void indexEntry(std::size_t position);
+    std::size_t bucketOf(std::size_t position) const;
+    void noteSparseKey(std::string_view key, int change);
+    const std::vector<std::uint32_t>& sortedSparse();
+
+    std::vector<TableSlot> dense;
+    std::size_t denseCount = 0;
+    std::vector<SparseEntry> sparse;
+    // Open addressing over sparse: position + 1, emptyBucket or deletedBucket.
+    std::vector<std::uint32_t> buckets;
+    std::size_t deletedBuckets = 0;
+    // Sparse keys that read as array indexes (beyond the array when stored).
+    std::size_t sparseIndexKeys = 0;
+    std::size_t objectCount = 0;
+    // The sparse positions in key order, for walks; rebuilt after keys change.
+    std::vector<std::uint32_t> sparseOrder;
+    bool sparseOrderValid = true;
+    bool verified = true;
+};
+
+} // namespace OrvoInterpreter::Variables
