@@ -5,6 +5,7 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "nodes/childpeek.h"
 #include "nodes/getvarnode.h"
 #include "nodes/leftspine.h"
 #include "nodes/textnode.h"
@@ -122,7 +123,7 @@ const Variables::TableSlot* ArrayGetNode::peekSlot(const ScopePointer& globalSco
         return table->peekAt(static_cast<TextNode&>(key).getValue()->textView(scratch));
     }
     double number = 0.0;
-    if (!key.peekNumber(globalScope, localScope, number, depth + 1)) {
+    if (!ChildPeek::number(key, globalScope, localScope, number, depth + 1)) {
         return nullptr;
     }
     return table->peekAt(number);

@@ -4,6 +4,9 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "nodes/childpeek.h"
+#include "nodes/getvarnode.h"
+#include "nodes/textnode.h"
 #include "variables/doublevariable.h"
 #include "variables/hashtablevariable.h"
 
@@ -21,6 +24,9 @@ Node::VariablePointer ArraySetNode::execute(const ScopePointer& globalScope, con
     ErrorReporting::Debug::print(getName());
     if (!base) {
         return fail(errorFactory().variableNotDeclared(token, ""));
+    }
+    if (storePeeked(globalScope, localScope)) {
+        return emptyResult;
     }
     VariablePointer current = base->execute(globalScope, localScope);
     if (!current) {
@@ -42,6 +48,45 @@ Node::VariablePointer ArraySetNode::execute(const ScopePointer& globalScope, con
     }
     store(current, globalScope, localScope);
     return emptyResult;
+}
+
+// t[i] = n with a variable's table, an index and a value that can be peeked at:
+// nothing runs, so the number goes straight into the table.
+bool ArraySetNode::storePeeked(const ScopePointer& globalScope, const ScopePointer& localScope) const
+{
+    if (indexes.size() != 1 || !indexes[0] || !value || !mayPeek(localScope)) {
+        return false;
+    }
+    Node& from = *base;
+    if (&typeid(from) != &typeid(GetVarNode)) {
+        return false;
+    }
+    const VariablePointer& found = static_cast<GetVarNode&>(from).find(globalScope, localScope);
+    if (!found) {
+        return false;
+    }
+    Variables::Variable& target = *found;
+    if (typeid(target) != typeid(Variables::HashTableVariable)) {
+        return false;
+    }
+    auto& table = static_cast<Variables::HashTableVariable&>(target);
+    Node& indexNode = *indexes[0];
+    double number = 0.0;
+    if (&typeid(indexNode) == &typeid(TextNode)) {
+        if (!ChildPeek::number(*value, globalScope, localScope, number, 0)) {
+            return false;
+        }
+        std::string scratch;
+        table.storeNumber(static_cast<TextNode&>(indexNode).getValue()->textView(scratch), number);
+        return true;
+    }
+    double index = 0.0;
+    if (!ChildPeek::number(indexNode, globalScope, localScope, index, 0) ||
+        !ChildPeek::number(*value, globalScope, localScope, number, 0)) {
+        return false;
+    }
+    table.storeNumberAt(index, number);
+    return true;
 }
 
 Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, const NodePointer& indexNode,

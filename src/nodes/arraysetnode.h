@@ -32,6 +32,7 @@ private:
     // missing; the empty pointer ends the walk without a record.
     VariablePointer descend(const VariablePointer& current, const NodePointer& indexNode,
                             const ScopePointer& globalScope, const ScopePointer& localScope) const;
+    bool storePeeked(const ScopePointer& globalScope, const ScopePointer& localScope) const;
     void store(const VariablePointer& current, const ScopePointer& globalScope, const ScopePointer& localScope) const;
     void storeInTable(Variables::HashTableVariable& table, Variables::Variable& indexValue,
                       const ScopePointer& globalScope, const ScopePointer& localScope) const;

@@ -66,6 +66,35 @@ HashTableVariable::~HashTableVariable()
     untrack(this);
 }
 
+HashTableVariable::HandedOut::~HandedOut()
+{
+    for (auto& element : elements) {
+        releaseNested(element.second);
+    }
+}
+
+const VariablePointer* HashTableVariable::handedOutElement(std::string_view key) const
+{
+    if (handedOut) {
+        for (const auto& [handedKey, element] : handedOut->elements) {
+            if (handedKey == key) {
+                return &element;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The elements handed out become the entries' own, in place of those they
+// were copied from; the entries must be this table's alone.
+void HashTableVariable::mergeHandedOut()
+{
+    std::unique_ptr<HandedOut> merged = std::move(handedOut);
+    for (auto& [key, element] : merged->elements) {
+        entries->storeObject(entries->place(key), std::move(element));
+    }
+}
+
 std::shared_ptr<HashTableVariable> HashTableVariable::newTable(const PassablePointer& passable)
 {
     return std::make_shared<HashTableVariable>(passable);
@@ -73,6 +102,14 @@ std::shared_ptr<HashTableVariable> HashTableVariable::newTable(const PassablePoi
 
 void HashTableVariable::visitHeld(ContainerRegistry::HeldVisitor& visitor)
 {
+    if (handedOut) {
+        for (auto& element : handedOut->elements) {
+            visitor.visit(element.second);
+        }
+        if (visitor.takes()) {
+            handedOut.reset();
+        }
+    }
     if (!entries) {
         return;
     }
@@ -245,17 +282,18 @@ std::string HashTableVariable::walkText(bool json)
             }
         }
         frame.first = false;
+        const VariablePointer* handed = frame.table->handedOutElement(key);
         // frame may dangle once enter() grows the path; it is not used below.
-        if (slot->isNumber()) {
+        if (!handed && slot->isNumber()) {
             text += DoubleVariable::numberText(slot->number());
-        } else if (HashTableVariable* inner = tableBehind(slot->object().get())) {
+        } else if (HashTableVariable* inner = tableBehind(handed ? handed->get() : slot->object().get())) {
             if (!inner->walking) {
                 enter(inner);
                 continue;
             }
             text += cycleMarker;
         } else {
-            const VariablePointer& element = slot->object();
+            const VariablePointer& element = handed ? *handed : slot->object();
             text += json ? element->toJSON() : element->toString();
         }
         closeEntry();
@@ -387,6 +425,9 @@ TableEntries& HashTableVariable::ownEntries()
     } else if (entries.use_count() > 1) {
         entries = privateCopy(*entries);
     }
+    if (handedOut) {
+        mergeHandedOut();
+    }
     return *entries;
 }
 
@@ -418,18 +459,53 @@ VariablePointer HashTableVariable::handOut(TableSlot& slot)
 
 VariablePointer HashTableVariable::handOutKey(std::string_view key)
 {
-    if (!entries || !entries->find(key)) {
+    TableSlot* slot = entries ? entries->find(key) : nullptr;
+    if (!slot) {
         return emptyResult;
     }
-    return handOut(*ownEntries().find(key));
+    if (entries.use_count() > 1) {
+        return handOutShared(key, *slot);
+    }
+    if (handedOut) {
+        slot = ownEntries().find(key);
+    }
+    return handOut(*slot);
 }
 
 VariablePointer HashTableVariable::handOutIndex(std::uint32_t index)
 {
-    if (!entries || !entries->findIndex(index)) {
+    TableSlot* slot = entries ? entries->findIndex(index) : nullptr;
+    if (!slot) {
         return emptyResult;
     }
-    return handOut(*ownEntries().findIndex(index));
+    if (entries.use_count() > 1) {
+        char buffer[16];
+        return handOutShared(TableEntries::indexKey(index, buffer), *slot);
+    }
+    if (handedOut) {
+        slot = ownEntries().findIndex(index);
+    }
+    return handOut(*slot);
+}
+
+VariablePointer HashTableVariable::handOutShared(std::string_view key, TableSlot& shared)
+{
+    if (const VariablePointer* element = handedOutElement(key)) {
+        return *element;
+    }
+    // Past a few the table takes its own copy of all the entries at once.
+    constexpr std::size_t handedOutLimit = 8;
+    if (handedOut && handedOut->elements.size() >= handedOutLimit) {
+        return handOut(*ownEntries().find(key));
+    }
+    // What the table's own copy of the entries would hold under the key.
+    VariablePointer element = shared.isNumber() ? DoubleVariable::create(passable, shared.number())
+                                                : shared.object()->clone(token);
+    if (!handedOut) {
+        handedOut = std::make_unique<HandedOut>();
+    }
+    handedOut->elements.emplace_back(std::string(key), element);
+    return element;
 }
 
 // Stores the element itself: whoever gave it may hold it still.
@@ -456,6 +532,9 @@ void HashTableVariable::keep(std::string_view key, VariablePointer element)
 // below 2^31 that is not negative (-0 and values within 1e-9 of 0 print as 0).
 bool HashTableVariable::indexOf(double number, std::uint32_t& index)
 {
+    if (isExactIndex(number, index)) {
+        return true;
+    }
     if (!(number > -1.0 && number < 2147483647.0) ||
         Helpers::Precision::getType(number) != Types::VarType::INTEGER) {
         return false;
@@ -489,19 +568,23 @@ VariablePointer HashTableVariable::getAt(double index)
 
 const TableSlot* HashTableVariable::peekAt(std::string_view key)
 {
-    return entries ? entries->find(key) : nullptr;
+    return entries && !handedOutElement(key) ? entries->find(key) : nullptr;
 }
 
-const TableSlot* HashTableVariable::peekAt(double index)
+const TableSlot* HashTableVariable::peekAtKey(double index)
 {
     if (!entries) {
         return nullptr;
     }
     std::uint32_t position = 0;
-    if (indexOf(index, position)) {
-        return entries->findIndex(position);
+    if (!indexOf(index, position)) {
+        return peekAt(DoubleVariable::numberText(index));
     }
-    return entries->find(DoubleVariable::numberText(index));
+    if (handedOut) {
+        char buffer[16];
+        return peekAt(TableEntries::indexKey(position, buffer));
+    }
+    return entries->findIndex(position);
 }
 
 void HashTableVariable::set(const std::string& key, const VariablePointer& element, const TokenPointer&)
@@ -518,7 +601,7 @@ void HashTableVariable::storeNumber(std::string_view key, double number)
     own.storeNumber(own.place(key), number);
 }
 
-void HashTableVariable::storeNumberAt(double index, double number)
+void HashTableVariable::storeNumberAtKey(double index, double number)
 {
     std::uint32_t position = 0;
     if (!indexOf(index, position)) {
@@ -573,7 +656,7 @@ bool HashTableVariable::sharable(TableEntries& entries)
                 passes = held.getName().empty();
             } else if (isPlainTable(held)) {
                 const auto& table = static_cast<const HashTableVariable&>(held);
-                passes = held.getName().empty() && !table.walking;
+                passes = held.getName().empty() && !table.walking && !table.handedOut;
                 if (passes && table.entries) {
                     pending.push_back(table.entries.get());
                 }
@@ -596,7 +679,7 @@ bool HashTableVariable::sharable(TableEntries& entries)
 
 bool HashTableVariable::copyWouldShare()
 {
-    return !entries || sharable(*entries);
+    return !entries || (!handedOut && sharable(*entries));
 }
 
 VariablePointer HashTableVariable::clone(const TokenPointer&)
@@ -604,6 +687,9 @@ VariablePointer HashTableVariable::clone(const TokenPointer&)
     auto copy = newTable(passable);
     if (!entries || entries->empty()) {
         return copy;
+    }
+    if (handedOut) {
+        ownEntries();
     }
     if (sharable(*entries)) {
         copy->entries = entries;
@@ -675,6 +761,9 @@ void HashTableVariable::copyDeeply(const std::shared_ptr<HashTableVariable>& roo
             }
             auto innerCopy = newTable(innerTable->passable);
             copied.storeObject(slot, innerCopy);
+            if (innerTable->handedOut) {
+                innerTable->ownEntries();
+            }
             if (innerTable->entries && !innerTable->entries->empty()) {
                 if (sharable(*innerTable->entries)) {
                     innerCopy->entries = innerTable->entries;

@@ -89,14 +89,31 @@ public:
     // text: what get and set give and do with the index's text as the key.
     VariablePointer getAt(double index);
     VariablePointer getAt(std::string_view key);
-    void storeNumberAt(double index, double number);
+    void storeNumberAt(double index, double number)
+    {
+        std::uint32_t position = 0;
+        if (!entries || entries.use_count() != 1 || handedOut || !isExactIndex(index, position) ||
+            !entries->storeDenseNumber(position, number)) {
+            storeNumberAtKey(index, number);
+        }
+    }
     void storeNumber(std::string_view key, double number);
     // set for an element that the caller hands over and holds no other pointer
     // to, such as a fresh copy: a number is then kept as a number.
     void keep(std::string_view key, VariablePointer element);
     // The slot an index or key reads, for a look that neither changes the
-    // table nor hands its element out; null for an absent key.
-    const TableSlot* peekAt(double index);
+    // table nor hands its element out; null for an absent key, and for one
+    // whose element was handed out of shared entries (get reads that).
+    const TableSlot* peekAt(double index)
+    {
+        std::uint32_t position = 0;
+        if (entries && !handedOut && isExactIndex(index, position)) {
+            if (const TableSlot* slot = entries->denseSlot(position)) {
+                return slot;
+            }
+        }
+        return peekAtKey(index);
+    }
     const TableSlot* peekAt(std::string_view key);
 
     // Outside the value interface; nothing in the interpreter calls them.
@@ -114,6 +131,11 @@ private:
     VariablePointer handOut(TableSlot& slot);
     VariablePointer handOutKey(std::string_view key);
     VariablePointer handOutIndex(std::uint32_t index);
+    // The element for a key from a table whose entries a copy shares: the one
+    // handed out before, or this table's own copy of the shared one.
+    VariablePointer handOutShared(std::string_view key, TableSlot& shared);
+    const VariablePointer* handedOutElement(std::string_view key) const;
+    void mergeHandedOut();
     void storeElement(TableSlot& slot, const VariablePointer& element);
     static std::shared_ptr<HashTableVariable> newTable(const PassablePointer& passable);
     // The copy of the entries for one holder once a copy shares them: their
@@ -123,6 +145,17 @@ private:
     void copyDeeply(const std::shared_ptr<HashTableVariable>& root);
     static bool sharable(TableEntries& entries);
     static bool indexOf(double number, std::uint32_t& index);
+    // indexOf's road for the whole numbers that loops count with.
+    static bool isExactIndex(double number, std::uint32_t& index)
+    {
+        if (number >= 0.0 && number < 2147483647.0) {
+            index = static_cast<std::uint32_t>(number);
+            return static_cast<double>(index) == number;
+        }
+        return false;
+    }
+    void storeNumberAtKey(double index, double number);
+    const TableSlot* peekAtKey(double index);
     VariablePointer refuseMethod(const char* method, const char* detail, const TokenPointer& token);
     VariablePointer refuseComparison(const char* operation, const VariablePointer& other, const TokenPointer& token);
     void refuseConversion(const char* operation, const char* detail);
@@ -135,6 +168,15 @@ private:
 
     // Null while the table has never held an entry.
     std::shared_ptr<TableEntries> entries;
+    // Elements handed out while a copy still shared the entries: this table's
+    // own objects for their keys, which every read prefers. They join the
+    // entries when the table takes a copy of its own, so that reading a few
+    // elements of a shared table does not copy all of them.
+    struct HandedOut {
+        std::vector<std::pair<std::string, VariablePointer>> elements;
+        ~HandedOut();
+    };
+    std::unique_ptr<HandedOut> handedOut;
     // Set while a listing, JSON text or copy is inside this table: a table
     // met again below itself is a cycle (a table appended to itself).
     bool walking = false;

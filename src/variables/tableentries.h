@@ -32,6 +32,36 @@ public:
     // How many slots hold objects rather than numbers.
     std::size_t objects() const { return objectCount; }
 
+    // The array's own roads, inline for the loops that fill and read arrays:
+    // the slot at an index within the array (null where absent or beyond it),
+    // and storing a number there (false, changing nothing, beyond it).
+    TableSlot* denseSlot(std::uint32_t index)
+    {
+        if (index >= dense.size() || dense[index].isAbsent()) {
+            return nullptr;
+        }
+        return &dense[index];
+    }
+    bool storeDenseNumber(std::uint32_t index, double number)
+    {
+        if (index >= dense.size()) {
+            // The array grows by one at its end, as a loop fills it; an index
+            // key hashed beyond it would have to move in first.
+            if (index != dense.size() || index >= maxIndex || sparseIndexKeys != 0) {
+                return false;
+            }
+            dense.emplace_back();
+        }
+        TableSlot& slot = dense[index];
+        if (slot.isAbsent()) {
+            ++denseCount;
+        } else if (slot.isObject()) {
+            --objectCount;
+        }
+        slot.setNumber(number);
+        return true;
+    }
+
     // The present element under a key, or null.
     TableSlot* find(std::string_view key);
     TableSlot* findIndex(std::uint32_t index);
