@@ -15,7 +15,7 @@ Array::Array(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 // not call f, and an undeclared name among them records nothing.
 Array::VariablePointer Array::execute(const TokenPointer&, const ScopePointer&, const ScopePointer&, const NodeList&)
 {
-    return std::make_shared<Variables::HashTableVariable>(passable);
+    return Variables::HashTableVariable::create(passable);
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -173,7 +173,7 @@ BuiltinCall::VariablePointer BuiltinCall::textCopy(std::string_view bytes) const
 
 std::shared_ptr<Variables::HashTableVariable> BuiltinCall::table() const
 {
-    return std::make_shared<Variables::HashTableVariable>(passable());
+    return Variables::HashTableVariable::create(passable());
 }
 
 const ErrorReporting::ErrorFactory& BuiltinCall::errorFactory() const

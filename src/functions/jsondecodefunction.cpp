@@ -82,7 +82,7 @@ JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseJSONObject(const To
 // [1,,2] holds 1 and 2 under "1" and "2". A table never holds an empty entry.
 JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseArray(const TokenPointer& token)
 {
-    auto table = std::make_shared<Variables::HashTableVariable>(passable);
+    auto table = Variables::HashTableVariable::create(passable);
     acceptIndentation();
     if (accept(']')) {
         return table;
@@ -113,7 +113,7 @@ JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseArray(const TokenPo
 // object gives the members read so far.
 JSONDecodeFunction::VariablePointer JSONDecodeFunction::parseObject(const TokenPointer& token)
 {
-    auto table = std::make_shared<Variables::HashTableVariable>(passable);
+    auto table = Variables::HashTableVariable::create(passable);
     acceptIndentation();
     if (accept('}')) {
         return table;

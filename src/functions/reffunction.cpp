@@ -22,7 +22,7 @@ RefFunction::VariablePointer RefFunction::execute(const TokenPointer& callToken,
     if (!target) {
         return emptyResult;
     }
-    return std::make_shared<Variables::RefVariable>(passable, std::move(target));
+    return Variables::RefVariable::create(passable, std::move(target));
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -86,6 +86,35 @@ private:
     }
 };
 
+// Blocks of up to limit bytes for allocations of several objects at once (the
+// first elements of a small table), one pool per multiple of 16 bytes.
+class SmallBlocks {
+public:
+    static constexpr std::size_t limit = 256;
+
+    template <std::size_t Size = 16>
+    static void* take(std::size_t bytes)
+    {
+        if constexpr (Size < limit) {
+            if (bytes > Size) {
+                return take<Size + 16>(bytes);
+            }
+        }
+        return BlockPool<Size>::take();
+    }
+    template <std::size_t Size = 16>
+    static void give(void* memory, std::size_t bytes) noexcept
+    {
+        if constexpr (Size < limit) {
+            if (bytes > Size) {
+                give<Size + 16>(memory, bytes);
+                return;
+            }
+        }
+        BlockPool<Size>::give(memory);
+    }
+};
+
 template <typename T>
 class PoolAllocator {
 public:
@@ -99,19 +128,26 @@ public:
 
     T* allocate(std::size_t count)
     {
-        if (!poolingEnabled || count != 1) {
+        if (!poolingEnabled || count == 0 || count > SmallBlocks::limit / sizeof(T)) {
             return static_cast<T*>(::operator new(count * sizeof(T)));
         }
-        return static_cast<T*>(BlockPool<blockSize>::take());
+        if (count == 1) {
+            return static_cast<T*>(BlockPool<blockSize>::take());
+        }
+        return static_cast<T*>(SmallBlocks::take(count * sizeof(T)));
     }
 
     void deallocate(T* memory, std::size_t count) noexcept
     {
-        if (!poolingEnabled || count != 1) {
+        if (!poolingEnabled || count == 0 || count > SmallBlocks::limit / sizeof(T)) {
             ::operator delete(memory);
             return;
         }
-        BlockPool<blockSize>::give(memory);
+        if (count == 1) {
+            BlockPool<blockSize>::give(memory);
+            return;
+        }
+        SmallBlocks::give(memory, count * sizeof(T));
     }
 
     template <typename Other>

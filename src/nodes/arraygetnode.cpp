@@ -73,7 +73,7 @@ Node::VariablePointer ArrayGetNode::finish(const VariablePointer& baseValue, con
         return fail(errorFactory().invalidIndex(token, nodeName));
     }
     Variables::Variable& baseObject = *baseValue;
-    if (typeid(baseObject) == typeid(Variables::HashTableVariable)) {
+    if (Variables::HashTableVariable::isPlain(baseObject)) {
         auto& table = static_cast<Variables::HashTableVariable&>(baseObject);
         if (Variables::DoubleVariable::isPlain(*indexValue)) {
             return table.getAt(static_cast<const Variables::DoubleVariable&>(*indexValue).getDoubleValue());
@@ -144,7 +144,7 @@ Variables::HashTableVariable* ArrayGetNode::peekTable(const ScopePointer& global
         return nullptr;
     }
     const Variables::Variable& held = *value;
-    return typeid(held) == typeid(Variables::HashTableVariable) ? static_cast<Variables::HashTableVariable*>(value)
+    return Variables::HashTableVariable::isPlain(held) ? static_cast<Variables::HashTableVariable*>(value)
                                                                 : nullptr;
 }
 

@@ -66,7 +66,7 @@ bool ArraySetNode::storePeeked(const ScopePointer& globalScope, const ScopePoint
         return false;
     }
     Variables::Variable& target = *found;
-    if (typeid(target) != typeid(Variables::HashTableVariable)) {
+    if (!Variables::HashTableVariable::isPlain(target)) {
         return false;
     }
     auto& table = static_cast<Variables::HashTableVariable&>(target);
@@ -102,7 +102,7 @@ Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, cons
     const std::string key = indexValue->toString();
     if (!current->get(key, token)) {
         // The inner table carries the name of the table that holds it.
-        current->set(key, std::make_shared<Variables::HashTableVariable>(passable, current->getName()), token);
+        current->set(key, Variables::HashTableVariable::create(passable, current->getName()), token);
     }
     return current->get(key, token);
 }
@@ -119,7 +119,7 @@ void ArraySetNode::store(const VariablePointer& current, const ScopePointer& glo
         return;
     }
     Variables::Variable& target = *current;
-    if (typeid(target) == typeid(Variables::HashTableVariable)) {
+    if (Variables::HashTableVariable::isPlain(target)) {
         storeInTable(static_cast<Variables::HashTableVariable&>(target), *indexValue, globalScope, localScope);
         return;
     }
@@ -152,8 +152,12 @@ void ArraySetNode::storeInTable(Variables::HashTableVariable& table, Variables::
     if (!newValue) {
         return;
     }
-    std::string key = numberIndex ? Variables::DoubleVariable::numberText(index) : indexValue.toString();
-    table.keep(key, Variables::Variable::storedCopy(std::move(newValue), token));
+    VariablePointer copy = Variables::Variable::storedCopy(std::move(newValue), token);
+    if (numberIndex) {
+        table.keepAt(index, std::move(copy));
+    } else {
+        table.keep(indexValue.toString(), std::move(copy));
+    }
 }
 
 std::string ArraySetNode::toString() const

@@ -34,11 +34,6 @@ namespace {
 // Written in place of a table that already encloses the place where it is met again.
 constexpr const char* cycleMarker = "[...]";
 
-bool isPlainTable(const Variable& value)
-{
-    return typeid(value) == typeid(HashTableVariable);
-}
-
 } // namespace
 
 HashTableVariable::HashTableVariable(PassablePointer passable) : Variable(std::move(passable)) { track(this); }
@@ -95,9 +90,10 @@ void HashTableVariable::mergeHandedOut()
     }
 }
 
-std::shared_ptr<HashTableVariable> HashTableVariable::newTable(const PassablePointer& passable)
+std::shared_ptr<HashTableVariable> HashTableVariable::create(const PassablePointer& passable, std::string name)
 {
-    return std::make_shared<HashTableVariable>(passable);
+    return std::allocate_shared<HashTableVariable>(Helpers::PoolAllocator<HashTableVariable>(), passable,
+                                                   std::move(name));
 }
 
 void HashTableVariable::visitHeld(ContainerRegistry::HeldVisitor& visitor)
@@ -517,15 +513,30 @@ void HashTableVariable::storeElement(TableSlot& slot, const VariablePointer& ele
 void HashTableVariable::keep(std::string_view key, VariablePointer element)
 {
     TableEntries& own = ownEntries();
-    TableSlot& slot = own.place(key);
-    // A number that nobody else holds and that has no name is what its copy
-    // would be, and is kept as a number.
-    if (element.use_count() == 1 && DoubleVariable::isPlain(*element) && element->getName().empty() &&
-        !element->getToken()) {
-        own.storeNumber(slot, static_cast<const DoubleVariable&>(*element).getDoubleValue());
+    keepIn(own.place(key), std::move(element));
+}
+
+void HashTableVariable::keepAt(double index, VariablePointer element)
+{
+    std::uint32_t position = 0;
+    if (!indexOf(index, position)) {
+        keep(DoubleVariable::numberText(index), std::move(element));
         return;
     }
-    own.storeObject(slot, std::move(element));
+    TableEntries& own = ownEntries();
+    keepIn(own.placeIndex(position), std::move(element));
+}
+
+// A number that nobody else holds and that has no name is what its copy would
+// be, and is kept as a number.
+void HashTableVariable::keepIn(TableSlot& slot, VariablePointer element)
+{
+    if (element.use_count() == 1 && DoubleVariable::isPlain(*element) && element->getName().empty() &&
+        !element->getToken()) {
+        entries->storeNumber(slot, static_cast<const DoubleVariable&>(*element).getDoubleValue());
+        return;
+    }
+    entries->storeObject(slot, std::move(element));
 }
 
 // The array index that a number's text names: the text of an integral value
@@ -654,13 +665,13 @@ bool HashTableVariable::sharable(TableEntries& entries)
                 passes = false;
             } else if (isPlainNumberOrText(held)) {
                 passes = held.getName().empty();
-            } else if (isPlainTable(held)) {
+            } else if (HashTableVariable::isPlain(held)) {
                 const auto& table = static_cast<const HashTableVariable&>(held);
                 passes = held.getName().empty() && !table.walking && !table.handedOut;
                 if (passes && table.entries) {
                     pending.push_back(table.entries.get());
                 }
-            } else if (typeid(held) == typeid(RefVariable)) {
+            } else if (&typeid(held) == &typeid(RefVariable)) {
                 passes = held.getName() == static_cast<const RefVariable&>(held).getTarget()->getName();
             } else {
                 passes = false;
@@ -684,7 +695,7 @@ bool HashTableVariable::copyWouldShare()
 
 VariablePointer HashTableVariable::clone(const TokenPointer&)
 {
-    auto copy = newTable(passable);
+    auto copy = create(passable);
     if (!entries || entries->empty()) {
         return copy;
     }
@@ -759,7 +770,7 @@ void HashTableVariable::copyDeeply(const std::shared_ptr<HashTableVariable>& roo
                     }
                 }
             }
-            auto innerCopy = newTable(innerTable->passable);
+            auto innerCopy = create(innerTable->passable);
             copied.storeObject(slot, innerCopy);
             if (innerTable->handedOut) {
                 innerTable->ownEntries();
@@ -843,7 +854,7 @@ bool isPlain(const VariablePointer& value, const std::type_info& type)
         return false;
     }
     const Variable& held = *value;
-    return typeid(held) == type;
+    return &typeid(held) == &type;
 }
 
 // The number a value compares as when every value of the table is a plain
@@ -921,7 +932,7 @@ bool sortWithoutExchanges(Values& values)
 // comparison (millions for a few thousand tables) and the run stops anyway.
 VariablePointer HashTableVariable::sort()
 {
-    auto sorted = newTable(passable);
+    auto sorted = create(passable);
     if (!entries || entries->empty()) {
         return sorted;
     }

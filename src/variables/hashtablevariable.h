@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,12 @@ public:
     HashTableVariable(PassablePointer passable, TokenPointer token);
     HashTableVariable(PassablePointer passable, TokenPointer token, std::string name);
     ~HashTableVariable() override;
+
+    // True for a table itself, not a constant or a reference around one (a
+    // comparison of type addresses, which may say false, never true wrongly).
+    static bool isPlain(const Variable& value) { return &typeid(value) == &typeid(HashTableVariable); }
+    // A new table, in pooled memory: the way every table of a run is made.
+    static std::shared_ptr<HashTableVariable> create(const PassablePointer& passable, std::string name = {});
 
     VariablePointer getValue() override;
     void setValue(double number) override;
@@ -101,6 +108,7 @@ public:
     // set for an element that the caller hands over and holds no other pointer
     // to, such as a fresh copy: a number is then kept as a number.
     void keep(std::string_view key, VariablePointer element);
+    void keepAt(double index, VariablePointer element);
     // The slot an index or key reads, for a look that neither changes the
     // table nor hands its element out; null for an absent key, and for one
     // whose element was handed out of shared entries (get reads that).
@@ -137,7 +145,7 @@ private:
     const VariablePointer* handedOutElement(std::string_view key) const;
     void mergeHandedOut();
     void storeElement(TableSlot& slot, const VariablePointer& element);
-    static std::shared_ptr<HashTableVariable> newTable(const PassablePointer& passable);
+    void keepIn(TableSlot& slot, VariablePointer element);
     // The copy of the entries for one holder once a copy shares them: their
     // objects have been checked to be what their copies would be, so each is
     // copied (a table by sharing its own entries in turn).

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "errorreporting/errorfactory.h"
+#include "helpers/poolallocator.h"
 #include "passable.h"
 
 namespace OrvoInterpreter::Variables {
@@ -105,9 +106,14 @@ VariablePointer RefVariable::ifNotEqual(const VariablePointer& other, const Toke
     return other ? forwardee()->ifNotEqual(other, token) : compareWithNull("ifNotEqual", token);
 }
 
+VariablePointer RefVariable::create(const PassablePointer& passable, VariablePointer target)
+{
+    return std::allocate_shared<RefVariable>(Helpers::PoolAllocator<RefVariable>(), passable, std::move(target));
+}
+
 VariablePointer RefVariable::clone(const TokenPointer&)
 {
-    return std::make_shared<RefVariable>(passable, target);
+    return create(passable, target);
 }
 
 VariablePointer RefVariable::bitwiseAnd(const VariablePointer& other, const TokenPointer& token)

@@ -17,6 +17,11 @@ public:
     RefVariable(PassablePointer passable, VariablePointer target, TokenPointer token);
     ~RefVariable() override;
 
+    // A new reference, in pooled memory.
+    static VariablePointer create(const PassablePointer& passable, VariablePointer target);
+    // Whether a copy would be no different: it would be named after the target as well.
+    bool namedAfterTarget() const { return getName() == target->getName() && !getToken(); }
+
     // The target itself, not a copy.
     VariablePointer getValue() override { return target; }
     void setValue(double number) override { forwardee()->setValue(number); }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "helpers/poolallocator.h"
 #include "variables/tableslot.h"
 
 namespace OrvoInterpreter::Variables {
@@ -222,9 +223,12 @@ private:
     void noteSparseKey(std::string_view key, int change);
     const std::vector<std::uint32_t>& sortedSparse();
 
-    std::vector<TableSlot> dense;
+    template <typename T>
+    using Pooled = std::vector<T, Helpers::PoolAllocator<T>>;
+
+    Pooled<TableSlot> dense;
     std::size_t denseCount = 0;
-    std::vector<SparseEntry> sparse;
+    Pooled<SparseEntry> sparse;
     // Open addressing over sparse: position + 1, emptyBucket or deletedBucket.
     std::vector<std::uint32_t> buckets;
     std::size_t deletedBuckets = 0;

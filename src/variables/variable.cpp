@@ -12,6 +12,7 @@
 #include "passable.h"
 #include "variables/doublevariable.h"
 #include "variables/hashtablevariable.h"
+#include "variables/refvariable.h"
 #include "variables/stringvariable.h"
 
 namespace OrvoInterpreter::Variables {
@@ -51,20 +52,27 @@ Variable::~Variable() = default;
 
 bool Variable::isPlainNumberOrText(const Variable& value)
 {
-    return typeid(value) == typeid(DoubleVariable) || typeid(value) == typeid(StringVariable);
+    return &typeid(value) == &typeid(DoubleVariable) || &typeid(value) == &typeid(StringVariable);
 }
 
 VariablePointer Variable::storedCopy(VariablePointer value, const TokenPointer& token)
 {
     Variable& held = *value;
-    if (value.use_count() == 1 && held.getName().empty() && !held.getToken()) {
+    if (value.use_count() != 1 || held.getToken()) {
+        return value->clone(token);
+    }
+    if (held.getName().empty()) {
         if (isPlainNumberOrText(held)) {
             return value;
         }
         // A new table (as array or jsonDecode give) need not be built a second time.
-        if (typeid(held) == typeid(HashTableVariable) && static_cast<HashTableVariable&>(held).copyWouldShare()) {
+        if (HashTableVariable::isPlain(held) && static_cast<HashTableVariable&>(held).copyWouldShare()) {
             return value;
         }
+    }
+    // A new reference, as ref gives: its copy would refer to the same target under the same name.
+    if (&typeid(held) == &typeid(RefVariable) && static_cast<const RefVariable&>(held).namedAfterTarget()) {
+        return value;
     }
     return value->clone(token);
 }
