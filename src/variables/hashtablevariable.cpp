@@ -90,6 +90,11 @@ void HashTableVariable::mergeHandedOut()
     }
 }
 
+std::shared_ptr<HashTableVariable> HashTableVariable::create(const PassablePointer& passable)
+{
+    return std::allocate_shared<HashTableVariable>(Helpers::PoolAllocator<HashTableVariable>(), passable);
+}
+
 std::shared_ptr<HashTableVariable> HashTableVariable::create(const PassablePointer& passable, std::string name)
 {
     return std::allocate_shared<HashTableVariable>(Helpers::PoolAllocator<HashTableVariable>(), passable,

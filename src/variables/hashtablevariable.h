@@ -36,7 +36,8 @@ public:
     // comparison of type addresses, which may say false, never true wrongly).
     static bool isPlain(const Variable& value) { return &typeid(value) == &typeid(HashTableVariable); }
     // A new table, in pooled memory: the way every table of a run is made.
-    static std::shared_ptr<HashTableVariable> create(const PassablePointer& passable, std::string name = {});
+    static std::shared_ptr<HashTableVariable> create(const PassablePointer& passable);
+    static std::shared_ptr<HashTableVariable> create(const PassablePointer& passable, std::string name);
 
     VariablePointer getValue() override;
     void setValue(double number) override;

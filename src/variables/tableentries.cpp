@@ -52,9 +52,9 @@ std::string_view TableEntries::indexKey(std::uint32_t index, char (&buffer)[16])
     return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
-bool TableEntries::isIndexKey(std::string_view key, std::uint32_t& index)
+bool TableEntries::readIndexKey(std::string_view key, std::uint32_t& index)
 {
-    if (key.empty() || key.size() > 10 || (key[0] == '0' && key.size() > 1)) {
+    if (key.size() > 10 || (key[0] == '0' && key.size() > 1)) {
         return false;
     }
     std::uint64_t value = 0;
@@ -77,7 +77,7 @@ TableSlot* TableEntries::find(std::string_view key)
     if (isIndexKey(key, index)) {
         return findIndex(index);
     }
-    SparseEntry* entry = findSparse(key, hashOf(key));
+    SparseEntry* entry = findSparse(key);
     return entry && !entry->slot.isAbsent() ? &entry->slot : nullptr;
 }
 
@@ -92,7 +92,7 @@ TableSlot* TableEntries::findIndex(std::uint32_t index)
     }
     char buffer[16];
     const std::string_view key = indexKey(index, buffer);
-    SparseEntry* entry = findSparse(key, hashOf(key));
+    SparseEntry* entry = findSparse(key);
     return entry && !entry->slot.isAbsent() ? &entry->slot : nullptr;
 }
 
@@ -102,11 +102,10 @@ TableSlot& TableEntries::place(std::string_view key)
     if (isIndexKey(key, index)) {
         return placeIndex(index);
     }
-    const std::size_t hash = hashOf(key);
-    if (SparseEntry* entry = findSparse(key, hash)) {
+    if (SparseEntry* entry = findSparse(key)) {
         return entry->slot;
     }
-    return addSparse(key, hash);
+    return addSparse(key);
 }
 
 TableSlot& TableEntries::placeIndex(std::uint32_t index)
@@ -119,11 +118,10 @@ TableSlot& TableEntries::placeIndex(std::uint32_t index)
     }
     char buffer[16];
     const std::string_view key = indexKey(index, buffer);
-    const std::size_t hash = hashOf(key);
-    if (SparseEntry* entry = findSparse(key, hash)) {
+    if (SparseEntry* entry = findSparse(key)) {
         return entry->slot;
     }
-    return addSparse(key, hash);
+    return addSparse(key);
 }
 
 // The array stays at least about half full: an index may extend it when the
@@ -149,7 +147,7 @@ void TableEntries::growDense(std::uint32_t size)
     char buffer[16];
     for (std::size_t index = oldSize; index < size && sparseIndexKeys > 0; ++index) {
         const std::string_view key = indexKey(static_cast<std::uint32_t>(index), buffer);
-        SparseEntry* entry = findSparse(key, hashOf(key));
+        SparseEntry* entry = findSparse(key);
         if (!entry) {
             continue;
         }
@@ -198,7 +196,7 @@ bool TableEntries::erase(std::string_view key)
         --denseCount;
         return true;
     }
-    SparseEntry* entry = findSparse(key, hashOf(key));
+    SparseEntry* entry = findSparse(key);
     if (!entry) {
         return false;
     }
@@ -226,16 +224,18 @@ std::shared_ptr<TableEntries> TableEntries::make()
     return std::allocate_shared<TableEntries>(Helpers::PoolAllocator<TableEntries>());
 }
 
-TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key, std::size_t hash)
+// A few keys are compared one by one, without hashing the key; more are hashed.
+TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key)
 {
     if (buckets.empty()) {
         for (SparseEntry& entry : sparse) {
-            if (entry.hash == hash && entry.key == key) {
+            if (entry.key == key) {
                 return &entry;
             }
         }
         return nullptr;
     }
+    const std::size_t hash = hashOf(key);
     const std::size_t mask = buckets.size() - 1;
     for (std::size_t bucket = hash & mask;; bucket = (bucket + 1) & mask) {
         const std::uint32_t held = buckets[bucket];
@@ -251,9 +251,12 @@ TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key, std::s
     }
 }
 
-TableSlot& TableEntries::addSparse(std::string_view key, std::size_t hash)
+TableSlot& TableEntries::addSparse(std::string_view key)
 {
-    sparse.push_back(SparseEntry{std::string(key), TableSlot(), hash});
+    if (sparse.empty()) {
+        sparse.reserve(4);
+    }
+    sparse.push_back(SparseEntry{std::string(key), TableSlot(), buckets.empty() ? 0 : hashOf(key)});
     noteSparseKey(key, +1);
     const std::size_t used = sparse.size() + deletedBuckets;
     if (sparse.size() > linearLimit && used * 2 > buckets.size()) {
@@ -308,6 +311,7 @@ void TableEntries::rebuildIndex()
     }
     buckets.assign(capacity, emptyBucket);
     for (std::size_t position = 0; position < sparse.size(); ++position) {
+        sparse[position].hash = hashOf(sparse[position].key);
         indexEntry(position);
     }
 }

@@ -94,7 +94,10 @@ public:
     // The key of an array index: its decimal text, written into buffer.
     static std::string_view indexKey(std::uint32_t index, char (&buffer)[16]);
     // Whether a key is an array index: "0" or a decimal without leading zero below maxIndex.
-    static bool isIndexKey(std::string_view key, std::uint32_t& index);
+    static bool isIndexKey(std::string_view key, std::uint32_t& index)
+    {
+        return !key.empty() && key[0] >= '0' && key[0] <= '9' && readIndexKey(key, index);
+    }
 
     // Every slot that holds an object, in storage order: visit(slot).
     template <typename Visit>
@@ -202,6 +205,7 @@ private:
     struct SparseEntry {
         std::string key;
         TableSlot slot;
+        // Worked out once the keys are hashed (past linearLimit of them).
         std::size_t hash;
     };
 
@@ -212,10 +216,11 @@ private:
     static constexpr std::uint32_t emptyBucket = 0;
     static constexpr std::uint32_t deletedBucket = 0xFFFF'FFFF;
 
+    static bool readIndexKey(std::string_view key, std::uint32_t& index);
     bool denseMayGrowTo(std::uint32_t index) const;
     void growDense(std::uint32_t size);
-    SparseEntry* findSparse(std::string_view key, std::size_t hash);
-    TableSlot& addSparse(std::string_view key, std::size_t hash);
+    SparseEntry* findSparse(std::string_view key);
+    TableSlot& addSparse(std::string_view key);
     void removeSparse(std::size_t position);
     void rebuildIndex();
     void indexEntry(std::size_t position);
