@@ -66,6 +66,31 @@ TEST_F(TableSortTest, NumbersWithTiesAndSignedZerosKeepTheExchangeOrder)
     EXPECT_EQ(errorCount(), 0);
 }
 
+// Texts that read as numbers compare as those numbers, with a number or with
+// another such text on either side, so ties between "2", "2.0", "02" and the
+// number 2 must keep their order too.
+TEST_F(TableSortTest, NumericTextsAndNumbersMixedKeepTheExchangeOrder)
+{
+    const std::vector<std::string> forms = {"2", "2.0", "02", "+2", "-2", "-0", "0", ".5", "0.5", "5.", "-.5",
+                                            "10", "9", "1.25", "-1.25", "100", "007", "3"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 40; ++round) {
+        auto values = table();
+        const int size = 1 + static_cast<int>(random() % 50);
+        const bool withNumbers = round % 2 == 1;
+        for (int index = 0; index < size; ++index) {
+            VariablePointer value = text(forms[random() % forms.size()]);
+            if (withNumbers && random() % 3 == 0) {
+                const double whole = static_cast<double>(static_cast<int>(random() % 9) - 4);
+                value = number(random() % 4 == 0 ? whole / 4 : (whole == 0 ? -0.0 : whole));
+            }
+            values->set(std::to_string(index), value, noToken);
+        }
+        expectSortedLikeTheExchangeSort(values);
+    }
+    EXPECT_EQ(errorCount(), 0);
+}
+
 TEST_F(TableSortTest, WordsNumericTextsNaNAndMixedKindsKeepTheExchangeOrder)
 {
     const std::vector<std::vector<VariablePointer>> cases = {
