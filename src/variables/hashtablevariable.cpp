@@ -63,15 +63,21 @@ HashTableVariable::~HashTableVariable()
 
 HashTableVariable::HandedOut::~HandedOut()
 {
-    for (auto& element : elements) {
+    for (auto& element : *this) {
         releaseNested(element.second);
     }
+}
+
+void HashTableVariable::HandedOutRelease::operator()(HandedOut* handed) const noexcept
+{
+    handed->~HandedOut();
+    Helpers::PoolAllocator<HandedOut>().deallocate(handed, 1);
 }
 
 const VariablePointer* HashTableVariable::handedOutElement(std::string_view key) const
 {
     if (handedOut) {
-        for (const auto& [handedKey, element] : handedOut->elements) {
+        for (const auto& [handedKey, element] : *handedOut) {
             if (handedKey == key) {
                 return &element;
             }
@@ -84,8 +90,8 @@ const VariablePointer* HashTableVariable::handedOutElement(std::string_view key)
 // were copied from; the entries must be this table's alone.
 void HashTableVariable::mergeHandedOut()
 {
-    std::unique_ptr<HandedOut> merged = std::move(handedOut);
-    for (auto& [key, element] : merged->elements) {
+    const std::unique_ptr<HandedOut, HandedOutRelease> merged = std::move(handedOut);
+    for (auto& [key, element] : *merged) {
         entries->storeObject(entries->place(key), std::move(element));
     }
 }
@@ -104,7 +110,7 @@ std::shared_ptr<HashTableVariable> HashTableVariable::create(const PassablePoint
 void HashTableVariable::visitHeld(ContainerRegistry::HeldVisitor& visitor)
 {
     if (handedOut) {
-        for (auto& element : handedOut->elements) {
+        for (auto& element : *handedOut) {
             visitor.visit(element.second);
         }
         if (visitor.takes()) {
@@ -494,18 +500,20 @@ VariablePointer HashTableVariable::handOutShared(std::string_view key, TableSlot
     if (const VariablePointer* element = handedOutElement(key)) {
         return *element;
     }
-    // Past a few the table takes its own copy of all the entries at once.
-    constexpr std::size_t handedOutLimit = 8;
-    if (handedOut && handedOut->elements.size() >= handedOutLimit) {
+    if (handedOut && handedOut->count == HandedOut::capacity) {
         return handOut(*ownEntries().find(key));
     }
     // What the table's own copy of the entries would hold under the key.
     VariablePointer element = shared.isNumber() ? DoubleVariable::create(passable, shared.number())
                                                 : shared.object()->clone(token);
     if (!handedOut) {
-        handedOut = std::make_unique<HandedOut>();
+        HandedOut* fresh = Helpers::PoolAllocator<HandedOut>().allocate(1);
+        handedOut.reset(new (fresh) HandedOut());
     }
-    handedOut->elements.emplace_back(std::string(key), element);
+    auto& [handedKey, handedElement] = handedOut->elements[handedOut->count];
+    handedKey.assign(key);
+    handedElement = element;
+    ++handedOut->count;
     return element;
 }
 

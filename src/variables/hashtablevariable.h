@@ -182,10 +182,21 @@ private:
     // entries when the table takes a copy of its own, so that reading a few
     // elements of a shared table does not copy all of them.
     struct HandedOut {
-        std::vector<std::pair<std::string, VariablePointer>> elements;
+        // Past this many the table takes its own copy of all the entries at once.
+        static constexpr std::size_t capacity = 4;
+        std::size_t count = 0;
+        std::pair<std::string, VariablePointer> elements[capacity];
+        std::pair<std::string, VariablePointer>* begin() { return elements; }
+        std::pair<std::string, VariablePointer>* end() { return elements + count; }
+        const std::pair<std::string, VariablePointer>* begin() const { return elements; }
+        const std::pair<std::string, VariablePointer>* end() const { return elements + count; }
         ~HandedOut();
     };
-    std::unique_ptr<HandedOut> handedOut;
+    // In pooled memory: a passed table that is read once makes one.
+    struct HandedOutRelease {
+        void operator()(HandedOut* handed) const noexcept;
+    };
+    std::unique_ptr<HandedOut, HandedOutRelease> handedOut;
     // Set while a listing, JSON text or copy is inside this table: a table
     // met again below itself is a cycle (a table appended to itself).
     bool walking = false;
