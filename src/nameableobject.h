@@ -2,41 +2,36 @@
 // non-virtual so that it adds nothing but a pointer to its text to each object.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <utility>
+#include <string_view>
 
 namespace OrvoInterpreter {
 
 class NameableObject {
 public:
     NameableObject() = default;
-    explicit NameableObject(std::string name) { setName(std::move(name)); }
-    NameableObject(const NameableObject& other) { setName(other.getName()); }
-    NameableObject& operator=(const NameableObject& other)
-    {
-        if (this != &other) {
-            setName(other.getName());
-        }
-        return *this;
-    }
+    explicit NameableObject(std::string_view name) : name(intern(name)) {}
+    NameableObject(const NameableObject& other) = default;
+    NameableObject& operator=(const NameableObject& other) = default;
     ~NameableObject() = default;
 
     const std::string& getName() const { return name ? *name : noName; }
-    void setName(std::string newName)
+    void setName(std::string_view newName)
     {
-        if (name) {
-            *name = std::move(newName);
-        } else if (!newName.empty()) {
-            name = std::make_unique<std::string>(std::move(newName));
+        if (!name || *name != newName) {
+            name = intern(newName);
         }
     }
 
 private:
-    // Most values never get a name: an empty pointer costs a quarter of the
-    // bytes of an empty string in every one of them.
+    // Names are the script's own words (variables, parameters, functions and
+    // the tables and references named after them), few and set again and
+    // again: each text is kept once for the life of the process, and an
+    // object holds a pointer to it, so that naming a value costs no
+    // allocation. The empty name is no pointer at all.
+    static const std::string* intern(std::string_view text);
     static inline const std::string noName;
-    std::unique_ptr<std::string> name;
+    const std::string* name = nullptr;
 };
 
 } // namespace OrvoInterpreter
