@@ -5,6 +5,7 @@
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
 #include "nodes/literalvalue.h"
+#include "variables/framelayout.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -21,6 +22,11 @@ Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const
         return stoppedResult(localScope);
     }
     return readValue(globalScope, localScope);
+}
+
+void GetVarNode::placeInFrame(Variables::FrameLayout& frame)
+{
+    slot = frame.slotOf(variableName);
 }
 
 Node::VariablePointer GetVarNode::failUndeclared() const
