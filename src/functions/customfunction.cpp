@@ -210,11 +210,7 @@ inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePoint
     }
     result = callScope->takeReturnValue();
     if constexpr (wantNumber) {
-        if (result && Variables::DoubleVariable::isPlain(*result)) {
-            number = static_cast<const Variables::DoubleVariable&>(*result).getDoubleValue();
-            result.reset();
-            return true;
-        }
+        return callScope->takeReturnNumber(result, number);
     }
     return false;
 }

@@ -203,12 +203,6 @@ inline bool BinaryOperatorNode::peekBoth(BinaryOperatorNode& node, Operand leftO
     return true;
 }
 
-bool BinaryOperatorNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
-                                    int depth)
-{
-    return peeker(*this, globalScope, localScope, out, depth);
-}
-
 bool BinaryOperatorNode::choosePeeker(BinaryOperatorNode& node, const ScopePointer& globalScope,
                                       const ScopePointer& localScope, double& out, int depth)
 {

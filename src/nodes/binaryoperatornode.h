@@ -20,7 +20,11 @@ public:
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) final;
     std::string toString() const final;
-    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) final;
+    // Inline, so that a caller holding an operator node reaches the peeker in one call.
+    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) final
+    {
+        return peeker(*this, globalScope, localScope, out, depth);
+    }
     bool executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
                        VariablePointer& value) final;
 

@@ -24,34 +24,26 @@ public:
     {
         return peekPlain(globalScope, localScope, out);
     }
-    // What peekNumber does, for callers that know the node's kind.
-    bool peekPlain(const ScopePointer& globalScope, const ScopePointer& localScope, double& out)
+    // What peekNumber does, for callers that know the node's kind. A
+    // parameter bound as a number is read without making its object.
+    [[gnu::always_inline]] bool peekPlain(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                          double& out)
     {
-        // find's road, but a parameter bound as a number is read without
-        // making its object.
         if (slot != noSlot) {
             const Variables::CallSlots::Slot& local = localScope->slot(slot);
-            if (Variables::CallSlots::holds(local)) {
-                return Variables::CallSlots::peekNumber(local, out);
+            if (local.waits) {
+                out = local.number;
+                return true;
             }
-            const auto& found = globalScope->getVariableManager()->get(variableName, globalLookup);
-            return found && peekFound(*found, out);
-        }
-        using Peeked = Variables::VariableManager::Peeked;
-        const Variables::VariableManager& local = *localScope->getVariableManager();
-        if (local.knows(localLookup)) {
+        } else if (const Variables::VariableManager& local = *localScope->getVariableManager();
+                   local.knows(localLookup)) {
+            using Peeked = Variables::VariableManager::Peeked;
             if (const Peeked peeked = local.peekKnown(localLookup, out); peeked != Peeked::Nothing) {
                 return peeked == Peeked::Number;
             }
-            const Variables::VariableManager& global = *globalScope->getVariableManager();
-            if (global.knows(globalLookup)) {
-                return global.peekKnown(globalLookup, out) == Peeked::Number;
-            }
         }
-        const auto& found = search(globalScope, localScope);
-        return found && peekFound(*found, out);
+        return peekFurther(globalScope, localScope, out);
     }
-
     // What execute gives once its entry check has passed.
     VariablePointer readValue(const ScopePointer& globalScope, const ScopePointer& localScope)
     {
@@ -141,6 +133,8 @@ public:
     const std::string& getVariableName() const { return variableName; }
 
 private:
+    // The rest of peekPlain, out of line.
+    bool peekFurther(const ScopePointer& globalScope, const ScopePointer& localScope, double& out);
     static bool peekFound(const Variables::Variable& found, double& out)
     {
         if (!Variables::DoubleVariable::isPlain(found)) {

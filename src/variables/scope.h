@@ -79,16 +79,33 @@ public:
     // setReturnNumber, which makes no object for it.
     bool wantsNumber() const { return numberWanted; }
     void setWantsNumber(bool wanted) { numberWanted = wanted; }
-    // A plain number as the return value, in an object the scope keeps for
-    // its returns; nobody but the caller, who reads only the number, sees it.
+    // A plain number as the return value, in an object that the scope keeps
+    // for its returns and that only travels by moves; nobody but the caller,
+    // who reads only the number and gives the object back, sees it.
     void setReturnNumber(double number, const std::shared_ptr<Passable>& passable)
     {
-        if (returnNumber && returnNumber.use_count() == 1) {
-            static_cast<DoubleVariable&>(*returnNumber).setValue(number);
-        } else {
+        if (!returnNumber) {
             returnNumber = DoubleVariable::create(passable, number);
+            returnNumberObject = returnNumber.get();
         }
-        returnValue = returnNumber;
+        static_cast<DoubleVariable&>(*returnNumber).setValue(number);
+        returnValue = std::move(returnNumber);
+    }
+    // For the caller of a scope that wants a number: true with the number of
+    // a plain number result, whose object goes back to the scope when it is
+    // the one setReturnNumber lent.
+    bool takeReturnNumber(std::shared_ptr<Variable>& result, double& number)
+    {
+        if (!result || !DoubleVariable::isPlain(*result)) {
+            return false;
+        }
+        number = static_cast<const DoubleVariable&>(*result).getDoubleValue();
+        if (result.get() == returnNumberObject) {
+            returnNumber = std::move(result);
+        } else {
+            result.reset();
+        }
+        return true;
     }
 
     // Where the nodes of a call leave plain numbers that nothing holds any
@@ -105,6 +122,7 @@ private:
     std::string functionName;
     std::shared_ptr<Variable> returnValue;
     std::shared_ptr<Variable> returnNumber;
+    const Variable* returnNumberObject = nullptr;
     bool numberWanted = false;
     std::shared_ptr<VariableManager> variableManager;
     SpareNumbers* spareNumbers = nullptr;
