@@ -13,6 +13,8 @@
 #include "nodes/getvarnode.h"
 #include "nodes/literalvalue.h"
 #include "nodes/node.h"
+#include "nodes/runnode.h"
+#include "nodes/statementchain.h"
 #include "passable.h"
 #include "tokens/token.h"
 #include "variables/doublevariable.h"
@@ -204,7 +206,13 @@ inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePoint
         return false;
     }
     callScope->setWantsNumber(wantNumber);
-    body->executeForEffect(globalScope, callScope);
+    // A body of several statements is a chain, entered here without the call
+    // of its first link.
+    if (&typeid(*body) == &typeid(Nodes::RunNode)) {
+        Nodes::StatementChain::executeForEffect(*body, globalScope, callScope);
+    } else {
+        body->executeForEffect(globalScope, callScope);
+    }
     if (errors.any()) {
         failWithTrace(callToken, localScope);
     }
