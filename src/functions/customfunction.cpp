@@ -13,9 +13,12 @@
 #include "nodes/getvarnode.h"
 #include "nodes/literalvalue.h"
 #include "nodes/node.h"
+#include "nodes/runnode.h"
+#include "nodes/statementchain.h"
 #include "passable.h"
 #include "tokens/token.h"
 #include "variables/doublevariable.h"
+#include "variables/framelayout.h"
 #include "variables/scope.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
@@ -68,6 +71,22 @@ CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer 
       parameterLookups(this->parameterNames.size()), body(std::move(body)), declaringToken(std::move(token))
 {
     setName(std::move(name));
+}
+
+CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
+                               std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body,
+                               std::size_t slotCount)
+    : CustomFunction(std::move(passable), std::move(token), std::move(name), std::move(parameterNames),
+                     std::move(body))
+{
+    slotted = true;
+    this->slotCount = slotCount;
+    // The parser numbered the parameters first, in this order.
+    Variables::FrameLayout parameters;
+    parameterSlots.reserve(this->parameterNames.size());
+    for (const std::string& parameter : this->parameterNames) {
+        parameterSlots.push_back(parameters.slotOf(parameter));
+    }
 }
 
 class CustomFunction::CallScope {
@@ -132,46 +151,85 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     try {
-        return call(callToken, globalScope, localScope, argumentNodes);
+        double number = 0.0;
+        VariablePointer result;
+        call<false>(callToken, globalScope, localScope, argumentNodes, number, result);
+        return result;
     } catch (const std::bad_alloc&) {
         return failOutOfMemory(callToken, localScope);
     }
 }
 
-inline Function::VariablePointer CustomFunction::call(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                                      const ScopePointer& localScope, const NodeList& argumentNodes)
+bool CustomFunction::executeNumber(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                   const ScopePointer& localScope, const NodeList& argumentNodes, double& number,
+                                   VariablePointer& result)
+{
+    try {
+        return call<true>(callToken, globalScope, localScope, argumentNodes, number, result);
+    } catch (const std::bad_alloc&) {
+        result = failOutOfMemory(callToken, localScope);
+        return false;
+    }
+}
+
+template <bool wantNumber>
+inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                 const ScopePointer& localScope, const NodeList& argumentNodes, double& number,
+                                 VariablePointer& result)
 {
     if (argumentNodes.size() != parameterNames.size()) {
-        return failArgumentCount(callToken);
+        result = failArgumentCount(callToken);
+        return false;
     }
     // Endless recursion must end with an error line, not by exhausting the
     // stack: the caller's calls then push their trace entries as usual.
     if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
-        return failCallDepth(callToken);
+        result = failCallDepth(callToken);
+        return false;
     }
     const CallDepthGuard depth;
     // Released once the result has been taken.
     const CallScope lease(*this);
     const ScopePointer& callScope = lease.get();
-    bindArguments(callToken, globalScope, localScope, argumentNodes, callScope);
+    if (slotted) {
+        bindToSlots(callToken, globalScope, localScope, argumentNodes, callScope);
+    } else {
+        bindByName(callToken, globalScope, localScope, argumentNodes, callScope);
+    }
     const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
     if (errors.any()) {
-        return failWithTrace(callToken, localScope);
+        result = failWithTrace(callToken, localScope);
+        return false;
     }
     if (!body) {
-        return emptyResult;
+        result = emptyResult;
+        return false;
     }
-    body->executeForEffect(globalScope, callScope);
+    callScope->setWantsNumber(wantNumber);
+    // A body of several statements is a chain, entered here without the call
+    // of its first link.
+    if (&typeid(*body) == &typeid(Nodes::RunNode)) {
+        Nodes::StatementChain::executeForEffect(*body, globalScope, callScope);
+    } else {
+        body->executeForEffect(globalScope, callScope);
+    }
     if (errors.any()) {
         failWithTrace(callToken, localScope);
     }
-    return callScope->takeReturnValue();
+    result = callScope->takeReturnValue();
+    if constexpr (wantNumber) {
+        return callScope->takeReturnNumber(result, number);
+    }
+    return false;
 }
 
 Function::ScopePointer CustomFunction::newScope()
 {
     if (!spareNumbers) {
         spareNumbers = std::make_unique<Variables::SpareNumbers>();
+    }
+    if (slotted) {
+        return Variables::Scope::forCall(getName(), slotCount);
     }
     ScopePointer scope = Variables::Scope::forCall(getName(), passable);
     scope->setSpareNumbers(spareNumbers.get());
@@ -190,59 +248,116 @@ Function::VariablePointer CustomFunction::failCallDepth(const TokenPointer& call
     return emptyResult;
 }
 
+template <class Binder>
 inline void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                   const ScopePointer& localScope, const NodeList& argumentNodes,
-                                   const ScopePointer& callScope)
+                                          const ScopePointer& localScope, const NodeList& argumentNodes,
+                                          Binder&& bind)
 {
-    Variables::VariableManager& variables = *callScope->getVariableManager();
     const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
     // Only an argument's run can record an error, and none can store a return
     // value in the caller's scope, whose node checked that before the call, so
     // the check is asked again only after an argument has run.
     bool mayPeek = !errors.any();
-    // The count was checked: one name and one lookup per argument node.
-    const std::string* name = parameterNames.data();
-    Variables::VariableManager::Lookup* lookup = parameterLookups.data();
+    // The count was checked: one parameter per argument node.
+    std::size_t index = 0;
     for (const auto& argumentNode : argumentNodes) {
         // Arguments see the caller's scopes, never a parameter bound before them.
         Nodes::Node* const argument = argumentNode.get();
         // A number argument is bound as the new number its copy would be.
         double number = 0.0;
-        if (argument && mayPeek && peekArgument(*argument, globalScope, localScope, number)) {
-            variables.fastAddNumber(*name, *lookup, number, spareNumbers.get());
-        } else if (VariablePointer value =
-                       argument ? evaluateArgument(*argument, mayPeek, globalScope, localScope) : nullptr) {
+        VariablePointer value;
+        if (!argument) {
             mayPeek = !errors.any();
-            if (Variables::DoubleVariable::isPlain(*value)) {
-                variables.fastAddNumber(*name, *lookup, std::move(value), spareNumbers.get());
-            } else {
-                // A reference is shared as it is, so the function works on its target.
-                if (!value->isRef()) {
-                    value = Variables::Variable::storedCopy(std::move(value), callToken);
-                }
-                variables.fastAddVariable(*name, *lookup, std::move(value));
+            bind.nothing(index);
+        } else if (mayPeek && peekArgument(*argument, globalScope, localScope, number)) {
+            bind.number(index, number);
+        } else if (evaluateArgument(*argument, mayPeek, globalScope, localScope, number, value)) {
+            mayPeek = !errors.any();
+            bind.number(index, number);
+        } else if (value) {
+            mayPeek = !errors.any();
+            // A reference is shared as it is, so the function works on its target.
+            if (!Variables::DoubleVariable::isPlain(*value) && !value->isRef()) {
+                value = Variables::Variable::storedCopy(std::move(value), callToken);
             }
+            bind.value(index, std::move(value));
         } else {
             mayPeek = !errors.any();
+            bind.nothing(index);
         }
-        ++name;
-        ++lookup;
+        ++index;
     }
 }
 
-inline Function::VariablePointer CustomFunction::evaluateArgument(Nodes::Node& argument, bool checked,
-                                                                  const ScopePointer& globalScope,
-                                                                  const ScopePointer& localScope)
+inline void CustomFunction::bindByName(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                       const ScopePointer& localScope, const NodeList& argumentNodes,
+                                       const ScopePointer& callScope)
+{
+    struct Binder {
+        CustomFunction& function;
+        Variables::VariableManager& variables;
+        void number(std::size_t index, double number)
+        {
+            variables.fastAddNumber(function.parameterNames[index], function.parameterLookups[index], number,
+                                    function.spareNumbers.get());
+        }
+        // A new call's table holds no value for it already.
+        void nothing(std::size_t) {}
+        void value(std::size_t index, VariablePointer value)
+        {
+            if (Variables::DoubleVariable::isPlain(*value)) {
+                variables.fastAddNumber(function.parameterNames[index], function.parameterLookups[index],
+                                        std::move(value), function.spareNumbers.get());
+                return;
+            }
+            variables.fastAddVariable(function.parameterNames[index], function.parameterLookups[index],
+                                      std::move(value));
+        }
+    };
+    bindArguments(callToken, globalScope, localScope, argumentNodes,
+                  Binder{*this, *callScope->getVariableManager()});
+}
+
+inline void CustomFunction::bindToSlots(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                        const ScopePointer& localScope, const NodeList& argumentNodes,
+                                        const ScopePointer& callScope)
+{
+    struct Binder {
+        const std::size_t* parameters;
+        Variables::CallSlots& slots;
+        void number(std::size_t index, double number)
+        {
+            Variables::CallSlots::bindNumber(slots[parameters[index]], number);
+        }
+        void value(std::size_t index, VariablePointer value)
+        {
+            Variables::CallSlots::Slot& slot = slots[parameters[index]];
+            if (Variables::DoubleVariable::isPlain(*value)) {
+                const double number = static_cast<const Variables::DoubleVariable&>(*value).getDoubleValue();
+                Variables::CallSlots::bindNumber(slot, number);
+                return;
+            }
+            slots.store(slot, std::move(value));
+        }
+        void nothing(std::size_t index) { Variables::CallSlots::clear(slots[parameters[index]]); }
+    };
+    bindArguments(callToken, globalScope, localScope, argumentNodes,
+                  Binder{parameterSlots.data(), callScope->getSlots()});
+}
+
+inline bool CustomFunction::evaluateArgument(Nodes::Node& argument, bool checked, const ScopePointer& globalScope,
+                                             const ScopePointer& localScope, double& number, VariablePointer& value)
 {
     // With no error recorded the argument's own entry check would pass, so a
     // call or a variable skips it; both classes are final.
     if (checked && &typeid(argument) == &typeid(Nodes::GetFuncNode)) {
-        return static_cast<Nodes::GetFuncNode&>(argument).callFunction(globalScope, localScope);
+        return static_cast<Nodes::GetFuncNode&>(argument).callNumber(globalScope, localScope, number, value);
     }
     if (checked && &typeid(argument) == &typeid(Nodes::GetVarNode)) {
-        return static_cast<Nodes::GetVarNode&>(argument).readValue(globalScope, localScope);
+        value = static_cast<Nodes::GetVarNode&>(argument).readValue(globalScope, localScope);
+        return false;
     }
-    return argument.execute(globalScope, localScope);
+    return argument.executeNumber(globalScope, localScope, number, value);
 }
 
 inline bool CustomFunction::peekArgument(Nodes::Node& argument, const ScopePointer& globalScope,

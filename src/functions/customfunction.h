@@ -21,11 +21,19 @@ public:
     // stack catches calls whose bodies nest unusually deep.
     static constexpr long maximumCallDepth = 20000;
 
+    // A function whose variable nodes look their names up in each call's table.
     CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
                    std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body);
+    // A function whose variable nodes were placed in a FrameLayout of
+    // slotCount slots that begins with the parameters, as the parser does.
+    CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
+                   std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body,
+                   std::size_t slotCount);
 
     VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
+    bool executeNumber(const TokenPointer& callToken, const ScopePointer& globalScope, const ScopePointer& localScope,
+                       const NodeList& argumentNodes, double& number, VariablePointer& result) override;
     // "function NAME(a,b){body}".
     std::string toString(const NodeList& argumentNodes) override;
 
@@ -33,17 +41,32 @@ public:
     const std::shared_ptr<Nodes::Node>& getBody() const { return body; }
 
 private:
-    // The call itself; execute adds only the handler for a failed allocation.
-    [[gnu::always_inline]] VariablePointer call(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                                const ScopePointer& localScope, const NodeList& argumentNodes);
+    // The call itself, as executeNumber gives it where wantNumber is set, and
+    // otherwise with its result always in result; execute and executeNumber
+    // add only the handler for a failed allocation.
+    template <bool wantNumber>
+    [[gnu::always_inline]] bool call(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                     const ScopePointer& localScope, const NodeList& argumentNodes, double& number,
+                                     VariablePointer& result);
     // Inlined: called once per call, its own call level would cost as much as the binding.
+    // bind.number(index, number) binds the copy of a plain number, bind.value(index, value)
+    // any other value, to the parameter at index.
+    template <class Binder>
     [[gnu::always_inline]] void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                                               const ScopePointer& localScope, const NodeList& argumentNodes,
-                                              const ScopePointer& callScope);
-    // What the argument's execute gives; checked when its entry check would pass.
-    [[gnu::always_inline]] static VariablePointer evaluateArgument(Nodes::Node& argument, bool checked,
-                                                                   const ScopePointer& globalScope,
-                                                                   const ScopePointer& localScope);
+                                              Binder&& bind);
+    // Into the call's table by name, or into its slots.
+    [[gnu::always_inline]] void bindByName(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                           const ScopePointer& localScope, const NodeList& argumentNodes,
+                                           const ScopePointer& callScope);
+    [[gnu::always_inline]] void bindToSlots(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                            const ScopePointer& localScope, const NodeList& argumentNodes,
+                                            const ScopePointer& callScope);
+    // What the argument's executeNumber gives; checked when its entry check would pass.
+    [[gnu::always_inline]] static bool evaluateArgument(Nodes::Node& argument, bool checked,
+                                                        const ScopePointer& globalScope,
+                                                        const ScopePointer& localScope, double& number,
+                                                        VariablePointer& value);
     // What the argument's peekNumber gives.
     [[gnu::always_inline]] static bool peekArgument(Nodes::Node& argument, const ScopePointer& globalScope,
                                                     const ScopePointer& localScope, double& number);
@@ -59,6 +82,11 @@ private:
     // Where each parameter lies in a call's scope; every call scope of the
     // function is built alike, so one lookup each serves them all.
     std::vector<Variables::VariableManager::Lookup> parameterLookups;
+    // For a function placed in slots: how many each call has, and the slot of
+    // each parameter (a name given twice has one).
+    bool slotted = false;
+    std::size_t slotCount = 0;
+    std::vector<std::size_t> parameterSlots;
     std::shared_ptr<Nodes::Node> body;
     // The token after the definition; kept for completeness, never read.
     TokenPointer declaringToken;

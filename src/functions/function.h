@@ -43,6 +43,17 @@ public:
     // recorded at callToken and give the empty pointer; nothing is thrown.
     virtual VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                     const ScopePointer& localScope, const NodeList& argumentNodes) = 0;
+    // The same call for a caller that uses a plain number result only for its
+    // value: true with that number in number where the call made no object
+    // for it; otherwise false with what execute gives in result.
+    virtual bool executeNumber(const TokenPointer& callToken, const ScopePointer& globalScope,
+                               const ScopePointer& localScope, const NodeList& argumentNodes, double& number,
+                               VariablePointer& result)
+    {
+        (void)number;
+        result = execute(callToken, globalScope, localScope, argumentNodes);
+        return false;
+    }
     // Own name, "(", the non-empty argument texts each followed by "," unless last, ")".
     virtual std::string toString(const NodeList& argumentNodes);
     virtual ~Function() = default;

@@ -5,6 +5,7 @@
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
 #include "variables/constantvariable.h"
+#include "variables/framelayout.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -22,9 +23,8 @@ Node::VariablePointer AddConstNode::execute(const ScopePointer& globalScope, con
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    Variables::VariableManager& variables = *localScope->getVariableManager();
     // The local name is tested before the value is evaluated, the global one after.
-    if (variables.exists(variableName)) {
+    if (existsLocally(localScope)) {
         return fail(errorFactory().constantDeclared(token, variableName));
     }
     const VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
@@ -39,11 +39,38 @@ Node::VariablePointer AddConstNode::execute(const ScopePointer& globalScope, con
     }
     VariablePointer copy = newValue->clone(token);
     // A constant must wrap a value; a copy that failed is refused like a taken name.
-    if (!copy || !variables.addVariable(variableName,
-                                        std::make_shared<Variables::ConstantVariable>(passable, std::move(copy)))) {
+    if (!copy || !addLocally(localScope, std::make_shared<Variables::ConstantVariable>(passable, std::move(copy)))) {
         return fail(errorFactory().constantDeclared(token, variableName));
     }
     return emptyResult;
+}
+
+void AddConstNode::placeInFrame(Variables::FrameLayout& frame)
+{
+    slot = frame.slotOf(variableName);
+}
+
+bool AddConstNode::existsLocally(const ScopePointer& localScope) const
+{
+    if (slot != noSlot) {
+        return Variables::CallSlots::holds(localScope->slot(slot));
+    }
+    return localScope->getVariableManager()->exists(variableName) != nullptr;
+}
+
+// What the table's addVariable does: refused for a name that holds a value.
+bool AddConstNode::addLocally(const ScopePointer& localScope, VariablePointer constant) const
+{
+    if (slot == noSlot) {
+        return localScope->getVariableManager()->addVariable(variableName, std::move(constant));
+    }
+    Variables::CallSlots::Slot& local = localScope->slot(slot);
+    if (Variables::CallSlots::holds(local)) {
+        return false;
+    }
+    constant->setName(variableName);
+    localScope->getSlots().store(local, std::move(constant));
+    return true;
 }
 
 std::string AddConstNode::toString() const

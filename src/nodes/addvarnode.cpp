@@ -4,6 +4,7 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
+#include "variables/framelayout.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -25,6 +26,9 @@ Node::VariablePointer AddVarNode::execute(const ScopePointer& globalScope, const
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
+    if (slot != noSlot) {
+        return declareInSlot(localScope->getSlots(), std::move(newValue));
+    }
     Variables::VariableManager& variables = *localScope->getVariableManager();
     // A let of a name the local scope holds replaces it, a constant too, without a word.
     if (variables.get(variableName, localLookup)) {
@@ -39,6 +43,32 @@ Node::VariablePointer AddVarNode::execute(const ScopePointer& globalScope, const
                                Variables::Variable::storedCopy(std::move(newValue), token))) {
         return fail(errorFactory().variableNotDeclared(token, variableName));
     }
+    return emptyResult;
+}
+
+void AddVarNode::placeInFrame(Variables::FrameLayout& frame)
+{
+    slot = frame.slotOf(variableName);
+}
+
+// What the table's get, setVariable and addVariable do above, on the slot.
+Node::VariablePointer AddVarNode::declareInSlot(Variables::CallSlots& slots, VariablePointer newValue)
+{
+    Variables::CallSlots::Slot& local = slots[slot];
+    if (Variables::CallSlots::holds(local)) {
+        slots.store(
+            local, newValue ? Variables::Variable::storedCopy(std::move(newValue), token) : VariablePointer{});
+        return emptyResult;
+    }
+    if (!newValue) {
+        return failInvalidExpression();
+    }
+    VariablePointer copy = Variables::Variable::storedCopy(std::move(newValue), token);
+    if (!copy) {
+        return fail(errorFactory().variableNotDeclared(token, variableName));
+    }
+    copy->setName(variableName);
+    slots.store(local, std::move(copy));
     return emptyResult;
 }
 

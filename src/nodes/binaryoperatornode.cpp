@@ -79,9 +79,83 @@ Node::VariablePointer BinaryOperatorNode::execute(const ScopePointer& globalScop
         return numberResult(number);
     }
     if (!spineChild()) {
-        return finish(left->execute(globalScope, localScope), globalScope, localScope);
+        VariablePointer value;
+        if (evaluate(globalScope, localScope, number, value)) {
+            return numberResult(number);
+        }
+        return value;
     }
     return executeSpine(globalScope, localScope);
+}
+
+bool BinaryOperatorNode::executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                                       VariablePointer& value)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        value = stoppedResult(localScope);
+        return false;
+    }
+    if (!left || !right) {
+        ErrorReporting::Debug::print(missingOperandTrace());
+        value = emptyResult;
+        return false;
+    }
+    Variables::DoubleVariable::Arithmetic operation{};
+    if (combinesNumbers(operation) && peekable() && peekNumber(globalScope, localScope, out, 0)) {
+        return true;
+    }
+    if (!spineChild()) {
+        return evaluate(globalScope, localScope, out, value);
+    }
+    value = executeSpine(globalScope, localScope);
+    return false;
+}
+
+inline bool BinaryOperatorNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                         double& out, VariablePointer& value)
+{
+    Variables::DoubleVariable::Arithmetic operation{};
+    if (!combinesNumbers(operation)) {
+        value = finish(left->execute(globalScope, localScope), globalScope, localScope);
+        return false;
+    }
+    // Of two plain numbers the operation needs nothing but their values, so
+    // operands that can give just a number (calls) make no object for it.
+    double leftNumber = 0.0;
+    VariablePointer leftValue;
+    if (!left->executeNumber(globalScope, localScope, leftNumber, leftValue)) {
+        if (!leftValue || !Variables::DoubleVariable::isPlain(*leftValue)) {
+            value = finish(std::move(leftValue), globalScope, localScope);
+            return false;
+        }
+        leftNumber = static_cast<const Variables::DoubleVariable&>(*leftValue).getDoubleValue();
+    }
+    double rightNumber = 0.0;
+    VariablePointer rightValue;
+    if (!right->executeNumber(globalScope, localScope, rightNumber, rightValue)) {
+        if (!rightValue || !Variables::DoubleVariable::isPlain(*rightValue)) {
+            value = operateOnNumber(std::move(leftValue), leftNumber, rightValue);
+            return false;
+        }
+        rightNumber = static_cast<const Variables::DoubleVariable&>(*rightValue).getDoubleValue();
+    }
+    out = Variables::DoubleVariable::combine(operation, leftNumber, rightNumber);
+    return true;
+}
+
+Node::VariablePointer BinaryOperatorNode::operateOnNumber(VariablePointer leftValue, double leftNumber,
+                                                          const VariablePointer& rightValue)
+{
+    if (!rightValue) {
+        return failInvalidExpression();
+    }
+    // A number's operations read nothing of it but its value, so a new one
+    // stands in for a left operand that gave only its number.
+    if (!leftValue) {
+        leftValue = Variables::DoubleVariable::create(passable, leftNumber);
+    }
+    return operate(leftValue, rightValue);
 }
 
 BinaryOperatorNode::Operand BinaryOperatorNode::kindOf(const Node& operand)
@@ -128,12 +202,6 @@ inline bool BinaryOperatorNode::peekBoth(BinaryOperatorNode& node, Operand leftO
     }
     out = Variables::DoubleVariable::combine(operation, leftNumber, rightNumber);
     return true;
-}
-
-bool BinaryOperatorNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
-                                    int depth)
-{
-    return peeker(*this, globalScope, localScope, out, depth);
 }
 
 bool BinaryOperatorNode::choosePeeker(BinaryOperatorNode& node, const ScopePointer& globalScope,

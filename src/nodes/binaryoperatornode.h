@@ -20,7 +20,13 @@ public:
 
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) final;
     std::string toString() const final;
-    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) final;
+    // Inline, so that a caller holding an operator node reaches the peeker in one call.
+    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) final
+    {
+        return peeker(*this, globalScope, localScope, out, depth);
+    }
+    bool executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                       VariablePointer& value) final;
 
     const NodePointer& getLeft() const { return left; }
     const NodePointer& getRight() const { return right; }
@@ -46,6 +52,14 @@ private:
     // The left child, when it is an operator node with both children and so
     // part of the spine that the loops walk. The children never change, so
     // the answer is worked out once.
+    // What executeNumber gives once the entry check, the test for missing
+    // children and the peek have passed, for a node off the spine. Inlined
+    // into execute and executeNumber.
+    [[gnu::always_inline]] bool evaluate(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                         double& out, VariablePointer& value);
+    // The operation of a plain number left operand, given as its object or
+    // only as its number, with a right operand that is not a plain number.
+    VariablePointer operateOnNumber(VariablePointer leftValue, double leftNumber, const VariablePointer& rightValue);
     BinaryOperatorNode* spineChild() const
     {
         if (!spineKnown) {

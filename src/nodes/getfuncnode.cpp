@@ -27,6 +27,17 @@ Node::VariablePointer GetFuncNode::execute(const ScopePointer& globalScope, cons
     return callFunction(globalScope, localScope);
 }
 
+bool GetFuncNode::executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                                VariablePointer& value)
+{
+    ErrorReporting::Debug::print(getName());
+    if (mustStop(localScope)) {
+        value = stoppedResult(localScope);
+        return false;
+    }
+    return callNumber(globalScope, localScope, out, value);
+}
+
 Node::VariablePointer GetFuncNode::failNotDeclared() const
 {
     return fail(errorFactory().functionNotDeclared(token, functionName));

@@ -36,6 +36,21 @@ public:
         return failNotDeclared();
     }
 
+    bool executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                       VariablePointer& value) override;
+    // What executeNumber gives once its entry check has passed.
+    bool callNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                    VariablePointer& value)
+    {
+        if (!functions.expired()) {
+            if (const auto& function = table->get(functionName, lookup)) {
+                return function->executeNumber(token, globalScope, localScope, arguments, out, value);
+            }
+        }
+        value = failNotDeclared();
+        return false;
+    }
+
     const std::string& getFunctionName() const { return functionName; }
     const std::vector<NodePointer>& getArguments() const { return arguments; }
 

@@ -5,6 +5,7 @@
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
 #include "nodes/literalvalue.h"
+#include "variables/framelayout.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -21,6 +22,38 @@ Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const
         return stoppedResult(localScope);
     }
     return readValue(globalScope, localScope);
+}
+
+void GetVarNode::placeInFrame(Variables::FrameLayout& frame)
+{
+    slot = frame.slotOf(variableName);
+}
+
+bool GetVarNode::peekFurther(const ScopePointer& globalScope, const ScopePointer& localScope, double& out)
+{
+    if (slot != noSlot) {
+        const Variables::CallSlots::Slot& local = localScope->slot(slot);
+        if (local.value) {
+            return peekFound(*local.value, out);
+        }
+        const auto& found = globalScope->getVariableManager()->get(variableName, globalLookup);
+        return found && peekFound(*found, out);
+    }
+    // find's road, but a number waiting in a call's table is read without
+    // making its object.
+    using Peeked = Variables::VariableManager::Peeked;
+    const Variables::VariableManager& local = *localScope->getVariableManager();
+    if (local.knows(localLookup)) {
+        if (const Peeked peeked = local.peekKnown(localLookup, out); peeked != Peeked::Nothing) {
+            return peeked == Peeked::Number;
+        }
+        const Variables::VariableManager& global = *globalScope->getVariableManager();
+        if (global.knows(globalLookup)) {
+            return global.peekKnown(globalLookup, out) == Peeked::Number;
+        }
+    }
+    const auto& found = search(globalScope, localScope);
+    return found && peekFound(*found, out);
 }
 
 Node::VariablePointer GetVarNode::failUndeclared() const

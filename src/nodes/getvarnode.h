@@ -6,6 +6,7 @@
 
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
+#include "variables/callslots.h"
 #include "variables/doublevariable.h"
 #include "variables/variables.h"
 
@@ -18,34 +19,31 @@ public:
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return GET_VAR_NODE; }
+    void placeInFrame(Variables::FrameLayout& frame) override;
     bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int) override
     {
         return peekPlain(globalScope, localScope, out);
     }
-    // What peekNumber does, for callers that know the node's kind.
-    bool peekPlain(const ScopePointer& globalScope, const ScopePointer& localScope, double& out)
+    // What peekNumber does, for callers that know the node's kind. A
+    // parameter bound as a number is read without making its object.
+    [[gnu::always_inline]] bool peekPlain(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                          double& out)
     {
-        // find's road, but a parameter bound as a number is read without
-        // making its object.
-        using Peeked = Variables::VariableManager::Peeked;
-        const Variables::VariableManager& local = *localScope->getVariableManager();
-        if (local.knows(localLookup)) {
+        if (slot != noSlot) {
+            const Variables::CallSlots::Slot& local = localScope->slot(slot);
+            if (local.waits) {
+                out = local.number;
+                return true;
+            }
+        } else if (const Variables::VariableManager& local = *localScope->getVariableManager();
+                   local.knows(localLookup)) {
+            using Peeked = Variables::VariableManager::Peeked;
             if (const Peeked peeked = local.peekKnown(localLookup, out); peeked != Peeked::Nothing) {
                 return peeked == Peeked::Number;
             }
-            const Variables::VariableManager& global = *globalScope->getVariableManager();
-            if (global.knows(globalLookup)) {
-                return global.peekKnown(globalLookup, out) == Peeked::Number;
-            }
         }
-        const auto& found = search(globalScope, localScope);
-        if (!found || !Variables::DoubleVariable::isPlain(*found)) {
-            return false;
-        }
-        out = static_cast<const Variables::DoubleVariable&>(*found).getDoubleValue();
-        return true;
+        return peekFurther(globalScope, localScope, out);
     }
-
     // What execute gives once its entry check has passed.
     VariablePointer readValue(const ScopePointer& globalScope, const ScopePointer& localScope)
     {
@@ -59,6 +57,13 @@ public:
     // call's scope, where nothing reads it any more, instead of being shared.
     VariablePointer valueForReturn(const ScopePointer& globalScope, const ScopePointer& localScope)
     {
+        if (slot != noSlot) {
+            Variables::CallSlots::Slot& local = localScope->slot(slot);
+            if (local.waits) {
+                return localScope->getSlots().take(local, passable);
+            }
+            return readValue(globalScope, localScope);
+        }
         Variables::VariableManager& local = *localScope->getVariableManager();
         if (VariablePointer number = local.takeNumber(localLookup)) {
             return number;
@@ -72,6 +77,13 @@ public:
         // While both kept answers hold, nothing is left to search; the rest is
         // out of line, so that what stays inline needs no registers saved.
         // A number waiting in the local entry is made an object there.
+        if (slot != noSlot) {
+            Variables::CallSlots::Slot& local = localScope->slot(slot);
+            if (Variables::CallSlots::holds(local)) {
+                return localScope->getSlots().value(local, passable);
+            }
+            return globalScope->getVariableManager()->get(variableName, globalLookup);
+        }
         const Variables::VariableManager& local = *localScope->getVariableManager();
         if (local.knows(localLookup)) {
             if (const auto& value = local.knownValue(localLookup)) {
@@ -89,6 +101,13 @@ public:
     // new value in out; false, changing nothing, for anything else.
     bool stepNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double step, double& out)
     {
+        // No object exists yet that a holder could see change.
+        if (slot != noSlot && localScope->slot(slot).waits) {
+            double& number = localScope->slot(slot).number;
+            number += step;
+            out = number;
+            return true;
+        }
         const auto& found = find(globalScope, localScope);
         if (!found || !Variables::DoubleVariable::isPlain(*found)) {
             return false;
@@ -114,6 +133,16 @@ public:
     const std::string& getVariableName() const { return variableName; }
 
 private:
+    // The rest of peekPlain, out of line.
+    bool peekFurther(const ScopePointer& globalScope, const ScopePointer& localScope, double& out);
+    static bool peekFound(const Variables::Variable& found, double& out)
+    {
+        if (!Variables::DoubleVariable::isPlain(found)) {
+            return false;
+        }
+        out = static_cast<const Variables::DoubleVariable&>(found).getDoubleValue();
+        return true;
+    }
     VariablePointer failUndeclared() const;
     // What find gives, looked up afresh where a kept answer no longer holds.
     const VariablePointer& search(const ScopePointer& globalScope, const ScopePointer& localScope);
@@ -122,6 +151,10 @@ private:
     // Spare the hashing of the name while the scopes keep their entries.
     Variables::VariableManager::Lookup localLookup;
     Variables::VariableManager::Lookup globalLookup;
+    // The name's slot in the calls of the function whose body holds the node;
+    // noSlot outside function definitions, where the local scope has a table.
+    static constexpr std::size_t noSlot = ~std::size_t{0};
+    std::size_t slot = noSlot;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -13,6 +13,9 @@ IfNode::IfNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePoint
     : Node("IfNode", std::move(passable), std::move(token)), condition(std::move(condition)),
       thenBranch(std::move(thenBranch)), elseBranch(std::move(elseBranch))
 {
+    if (this->condition && BinaryOperatorNode::isBinaryOperator(this->condition->getType())) {
+        operatorCondition = static_cast<BinaryOperatorNode*>(this->condition.get());
+    }
 }
 
 IfNode::~IfNode()
@@ -64,10 +67,15 @@ inline Node::VariablePointer IfNode::run(const ScopePointer& globalScope, const 
         // A number condition is read without making its value's object.
         double number = 0.0;
         bool truth = false;
-        if (current->condition->peekNumber(globalScope, localScope, number, 0)) {
+        const bool peeked = current->operatorCondition
+                                ? current->operatorCondition->peekNumber(globalScope, localScope, number, 0)
+                                : current->condition->peekNumber(globalScope, localScope, number, 0);
+        if (peeked) {
+            truth = number != 0.0;
+        } else if (VariablePointer value;
+                   current->condition->executeNumber(globalScope, localScope, number, value)) {
             truth = number != 0.0;
         } else {
-            const VariablePointer value = current->condition->execute(globalScope, localScope);
             if (!value) {
                 return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
             }

@@ -1,6 +1,7 @@
 // IfNode: the if statement; an "else if" is a nested IfNode as the else branch.
 #pragma once
 
+#include "nodes/binaryoperatornode.h"
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
 
@@ -33,6 +34,9 @@ private:
     NodePointer condition;
     NodePointer thenBranch;
     NodePointer elseBranch;
+    // The condition when it is an operator node (a comparison, mostly), whose
+    // number is then peeked at without a virtual call.
+    BinaryOperatorNode* operatorCondition = nullptr;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -16,7 +16,8 @@ class Token;
 
 namespace OrvoInterpreter::Variables {
 class Variable;
-}
+class FrameLayout;
+} // namespace OrvoInterpreter::Variables
 
 namespace OrvoInterpreter::ErrorReporting {
 class Error;
@@ -58,7 +59,21 @@ public:
     {
         execute(globalScope, localScope);
     }
+    // Runs the node as execute does, for a caller that uses a plain number
+    // result only for its value (arithmetic, a condition, an argument that is
+    // bound as a copy): true with that number in out where the node made no
+    // object for it; otherwise false with what execute gives in value.
+    virtual bool executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                               VariablePointer& value)
+    {
+        (void)out;
+        value = execute(globalScope, localScope);
+        return false;
+    }
     static constexpr int peekDepth = 4;
+    // For the parser, inside a function definition: a node that reaches a
+    // variable by its name takes the slot of that name in the function's calls.
+    virtual void placeInFrame(Variables::FrameLayout&) {}
 
     const std::string& getName() const { return nodeName; }
     const std::string& getNodeName() const { return nodeName; }

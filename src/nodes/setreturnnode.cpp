@@ -29,6 +29,34 @@ inline Node::VariablePointer SetReturnNode::returnedValue(const ScopePointer& gl
     return node.execute(globalScope, localScope);
 }
 
+inline void SetReturnNode::storeReturn(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    if (!localScope->wantsNumber()) {
+        localScope->setReturnValue(returnedValue(globalScope, localScope));
+        return;
+    }
+    Node& node = *value;
+    double number = 0.0;
+    VariablePointer result;
+    bool isNumber = false;
+    if (&typeid(node) == &typeid(GetVarNode)) {
+        auto& variable = static_cast<GetVarNode&>(node);
+        isNumber = variable.peekPlain(globalScope, localScope, number);
+        if (!isNumber) {
+            result = variable.readValue(globalScope, localScope);
+        }
+    } else if (&typeid(node) == &typeid(GetFuncNode)) {
+        isNumber = static_cast<GetFuncNode&>(node).callNumber(globalScope, localScope, number, result);
+    } else {
+        isNumber = node.executeNumber(globalScope, localScope, number, result);
+    }
+    if (isNumber) {
+        localScope->setReturnNumber(number, passable);
+    } else {
+        localScope->setReturnValue(std::move(result));
+    }
+}
+
 Node::VariablePointer SetReturnNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
     ErrorReporting::Debug::print(getName());
@@ -39,7 +67,7 @@ Node::VariablePointer SetReturnNode::execute(const ScopePointer& globalScope, co
         return emptyResult;
     }
     // The value object itself is stored, not a copy.
-    localScope->setReturnValue(returnedValue(globalScope, localScope));
+    storeReturn(globalScope, localScope);
     return localScope->getReturnValue();
 }
 
@@ -49,7 +77,7 @@ void SetReturnNode::executeForEffect(const ScopePointer& globalScope, const Scop
     if (mustStop(localScope) || !value) {
         return;
     }
-    localScope->setReturnValue(returnedValue(globalScope, localScope));
+    storeReturn(globalScope, localScope);
 }
 
 std::string SetReturnNode::toString() const

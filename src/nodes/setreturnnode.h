@@ -23,6 +23,9 @@ private:
     // The value's result, which the slot stores.
     [[gnu::always_inline]] VariablePointer returnedValue(const ScopePointer& globalScope,
                                                          const ScopePointer& localScope);
+    // Fills the slot: with returnedValue, or where the scope wants a number, with
+    // the value's number when it is a plain one.
+    [[gnu::always_inline]] void storeReturn(const ScopePointer& globalScope, const ScopePointer& localScope);
 
     NodePointer value;
 };

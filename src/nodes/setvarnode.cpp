@@ -5,6 +5,7 @@
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
 #include "variables/doublevariable.h"
+#include "variables/framelayout.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -34,15 +35,33 @@ void SetVarNode::executeForEffect(const ScopePointer& globalScope, const ScopePo
     }
 }
 
+void SetVarNode::placeInFrame(Variables::FrameLayout& frame)
+{
+    slot = frame.slotOf(variableName);
+}
+
+void SetVarNode::replace(const Place& place, VariablePointer newValue)
+{
+    if (place.slot) {
+        place.slots->store(*place.slot, std::move(newValue));
+        return;
+    }
+    place.owner->setVariable(variableName, *place.lookup, std::move(newValue));
+}
+
 void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
     // A number stored into a variable holding a plain number: the common step of
     // a loop, done without making the value's object.
     double number = 0.0;
-    Variables::VariableManager* owner = nullptr;
-    Variables::VariableManager::Lookup* lookup = nullptr;
     if (value && value->peekNumber(globalScope, localScope, number, 0)) {
-        Variables::Variable* const target = findTarget(globalScope, localScope, owner, lookup);
+        // A number waiting in a call's slot has no object that anyone could see change.
+        if (slot != noSlot && localScope->slot(slot).waits) {
+            localScope->slot(slot).number = number;
+            return;
+        }
+        Place place;
+        Variables::Variable* const target = findTarget(globalScope, localScope, place);
         if (target && Variables::DoubleVariable::isPlain(*target)) {
             static_cast<Variables::DoubleVariable&>(*target).setValue(number);
             return;
@@ -51,7 +70,8 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
     // No check after the value: an error in it still lets the decision below run.
     VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
 
-    Variables::Variable* const target = findTarget(globalScope, localScope, owner, lookup);
+    Place place;
+    Variables::Variable* const target = findTarget(globalScope, localScope, place);
     // An assignment never declares.
     if (!target) {
         return;
@@ -62,7 +82,7 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
         return;
     }
     if (!newValue) {
-        owner->setVariable(variableName, *lookup, nullptr);
+        replace(place, nullptr);
         return;
     }
     if (target->isRef()) {
@@ -75,7 +95,7 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
         target->setValue(newValue->toDouble());
         return;
     }
-    owner->setVariable(variableName, *lookup, Variables::Variable::storedCopy(std::move(newValue), token));
+    replace(place, Variables::Variable::storedCopy(std::move(newValue), token));
 }
 
 std::string SetVarNode::toString() const

@@ -424,8 +424,16 @@ Parser::NodePointer Parser::compoundValue(TokenType operatorType, const TokenPoi
     if (value && isOperatorExpression(*value)) {
         value = createBracketNode(passable, std::move(value));
     }
-    NodePointer variable = nodeFactory->CreateGetVarNode(passable, endToken, name);
+    NodePointer variable = inFrame(nodeFactory->CreateGetVarNode(passable, endToken, name));
     return ((*nodeFactory).*create)(passable, endToken, std::move(variable), std::move(value));
+}
+
+Parser::NodePointer Parser::inFrame(NodePointer variableNode)
+{
+    if (variableNode && !frames.empty()) {
+        variableNode->placeInFrame(frames.back());
+    }
+    return variableNode;
 }
 
 static bool isAssignmentOperator(TokenType type)
@@ -462,8 +470,9 @@ std::optional<Parser::Statement> Parser::parseDecloration()
     return [this, constant, operatorType, name = std::move(name),
             value = std::move(*value)](const TokenPointer& endToken, NodePointer rest) mutable {
         NodePointer initial = compoundValue(operatorType, endToken, name, std::move(value));
-        NodePointer declaration = constant ? nodeFactory->CreateAddConstNode(passable, endToken, name, initial)
-                                           : nodeFactory->CreateAddVarNode(passable, endToken, name, initial);
+        NodePointer declaration =
+            inFrame(constant ? nodeFactory->CreateAddConstNode(passable, endToken, name, initial)
+                             : nodeFactory->CreateAddVarNode(passable, endToken, name, initial));
         return nodeFactory->CreateRunNode(passable, endToken, createSemicolonNode(passable, std::move(declaration)),
                                           std::move(rest));
     };
@@ -518,15 +527,22 @@ std::optional<Parser::Statement> Parser::parseFunctionDefinition()
     }
     complete = expect(TokenType::CLOSE_BRACKET) && complete;
     complete = expect(TokenType::OPEN_CURLY_BRACKET) && complete;
+    // The parameters take the first slots, in order.
+    frames.emplace_back();
+    for (const std::string& parameter : parameterNames) {
+        frames.back().slotOf(parameter);
+    }
     NodePointer body = parseBlock();
+    Variables::FrameLayout frame = std::move(frames.back());
+    frames.pop_back();
     complete = expect(TokenType::CLOSE_CURLY_BRACKET) && complete;
     if (!complete) {
         functions->removeFunction(name);
         userFunctions->removeFunction(name);
         return std::nullopt;
     }
-    const auto function = std::make_shared<Functions::CustomFunction>(passable, currentToken, name,
-                                                                      std::move(parameterNames), std::move(body));
+    const auto function = std::make_shared<Functions::CustomFunction>(
+        passable, currentToken, name, std::move(parameterNames), std::move(body), frame.size());
     functions->setFunction(name, function);
     userFunctions->setFunction(name, function);
     return [](const TokenPointer&, NodePointer rest) { return rest; };
@@ -690,7 +706,7 @@ std::optional<Parser::Statement> Parser::parseAssingment()
     }
     if (operatorType == TokenType::OPEN_SQUARE_BRACKET) {
         // An element read or assignment; no ";" is required after it.
-        NodePointer variable = nodeFactory->CreateGetVarNode(passable, currentToken, name);
+        NodePointer variable = inFrame(nodeFactory->CreateGetVarNode(passable, currentToken, name));
         return chain(parseSquareBrackets(std::move(variable)));
     }
     std::optional<NodePointer> value = parseAssignedValue(operatorType);
@@ -699,8 +715,8 @@ std::optional<Parser::Statement> Parser::parseAssingment()
     }
     return [this, operatorType, name = std::move(name), value = std::move(*value)](const TokenPointer& endToken,
                                                                                    NodePointer rest) mutable {
-        NodePointer assignment = nodeFactory->CreateSetVarNode(
-            passable, endToken, name, compoundValue(operatorType, endToken, name, std::move(value)));
+        NodePointer assignment = inFrame(nodeFactory->CreateSetVarNode(
+            passable, endToken, name, compoundValue(operatorType, endToken, name, std::move(value))));
         return nodeFactory->CreateRunNode(passable, endToken, createSemicolonNode(passable, std::move(assignment)),
                                           std::move(rest));
     };
@@ -713,7 +729,7 @@ std::optional<Parser::Statement> Parser::parseChange(const std::string& name)
     if (!increment) {
         accept(TokenType::DECREMENT);
     }
-    NodePointer variable = nodeFactory->CreateGetVarNode(passable, currentToken, name);
+    NodePointer variable = inFrame(nodeFactory->CreateGetVarNode(passable, currentToken, name));
     NodePointer change = increment ? nodeFactory->CreateIncrementNode(passable, currentToken, std::move(variable))
                                    : nodeFactory->CreateDecrementNode(passable, currentToken, std::move(variable));
     if (!expectSemicolon()) {
@@ -953,7 +969,7 @@ Parser::NodePointer Parser::parseValue()
     }
     std::string name = text;
     if (next && nextType == TokenType::OPEN_SQUARE_BRACKET) {
-        NodePointer variable = nodeFactory->CreateGetVarNode(passable, currentToken, name);
+        NodePointer variable = inFrame(nodeFactory->CreateGetVarNode(passable, currentToken, name));
         nextToken();
         return parseSquareBrackets(std::move(variable));
     }
@@ -962,7 +978,7 @@ Parser::NodePointer Parser::parseValue()
         return nodeFactory->CreateTextNode(passable, currentToken, name);
     }
     if (next && (nextType == TokenType::INCREMENT || nextType == TokenType::DECREMENT)) {
-        NodePointer variable = nodeFactory->CreateGetVarNode(passable, currentToken, name);
+        NodePointer variable = inFrame(nodeFactory->CreateGetVarNode(passable, currentToken, name));
         NodePointer change = nextType == TokenType::INCREMENT
                                  ? nodeFactory->CreateIncrementNode(passable, currentToken, std::move(variable))
                                  : nodeFactory->CreateDecrementNode(passable, currentToken, std::move(variable));
@@ -970,7 +986,7 @@ Parser::NodePointer Parser::parseValue()
         nextToken();
         return change;
     }
-    NodePointer variable = nodeFactory->CreateGetVarNode(passable, currentToken, name);
+    NodePointer variable = inFrame(nodeFactory->CreateGetVarNode(passable, currentToken, name));
     nextToken();
     return parseSquareBrackets(std::move(variable));
 }

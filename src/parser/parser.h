@@ -12,6 +12,7 @@
 
 #include "tokens/tokenstream.h"
 #include "tokens/tokentype.h"
+#include "variables/framelayout.h"
 
 namespace OrvoInterpreter {
 class Passable;
@@ -146,6 +147,9 @@ private:
     Statement chain(NodePointer statement);
     NodePointer compoundValue(Types::TokenType operatorType, const TokenPointer& endToken, const std::string& name,
                               NodePointer value);
+    // A variable node made inside a function definition takes the slot of its
+    // name in that function's calls.
+    NodePointer inFrame(NodePointer variableNode);
 
     // Expressions.
     NodePointer parseBoolean();
@@ -184,6 +188,8 @@ private:
     // last token without it stopped at a token no statement could use.
     bool lastTokenConsumed = false;
     int nestingDepth = 0;
+    // The slots of the function definitions being parsed, innermost last.
+    std::vector<Variables::FrameLayout> frames;
     // After the nesting limit the parse unwinds without recording the
     // errors of every enclosing construct left open.
     bool nestingLimitReached = false;

@@ -20,6 +20,16 @@ std::shared_ptr<Scope> Scope::forCall(std::string functionName, const std::share
     return std::allocate_shared<Scope>(Helpers::PoolAllocator<Scope>(), std::move(functionName), passable, false);
 }
 
+std::shared_ptr<Scope> Scope::forCall(std::string functionName, std::size_t slotCount)
+{
+    return std::allocate_shared<Scope>(Helpers::PoolAllocator<Scope>(), std::move(functionName), slotCount);
+}
+
+Scope::Scope(std::string functionName, std::size_t slotCount)
+    : functionName(std::move(functionName)), slots(slotCount)
+{
+}
+
 Scope::Scope(std::shared_ptr<VariableManager> variableManager) : variableManager(std::move(variableManager)) {}
 
 Scope::Scope(std::string functionName, std::shared_ptr<VariableManager> variableManager)

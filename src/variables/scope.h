@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "variables/callslots.h"
 #include "variables/sparenumbers.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
@@ -31,6 +32,10 @@ public:
     // The scope of one call of a user-defined function: made for every call,
     // so its memory and its table's come from a pool.
     static std::shared_ptr<Scope> forCall(std::string functionName, const std::shared_ptr<Passable>& passable);
+    // The same for a function whose variable nodes reach their names through
+    // slots: the scope holds those slots and no table.
+    static std::shared_ptr<Scope> forCall(std::string functionName, std::size_t slotCount);
+    Scope(std::string functionName, std::size_t slotCount);
     // Makes a call's scope that nothing else holds any more what forCall
     // would give, for the next call of the same function (a scope keeps the
     // function name it was made with); false, changing nothing, when
@@ -39,16 +44,26 @@ public:
     static bool reuseForCall(const std::shared_ptr<Scope>& scope,
                              SpareNumbers* spares = nullptr) noexcept
     {
-        if (scope.use_count() != 1 || !scope->variableManager || scope->variableManager.use_count() != 1) {
+        if (scope.use_count() != 1) {
             return false;
         }
+        if (scope->variableManager) {
+            if (scope->variableManager.use_count() != 1) {
+                return false;
+            }
+            scope->variableManager->releaseValues(spares);
+        }
         // Released in the order that destroying the scope would release them.
-        scope->variableManager->releaseValues(spares);
+        scope->slots.release();
         scope->returnValue.reset();
         return true;
     }
 
     const std::shared_ptr<VariableManager>& getVariableManager() const { return variableManager; }
+    // The slot of a call's variable; only nodes of the call's function ask,
+    // with slots numbered by its FrameLayout.
+    CallSlots::Slot& slot(std::size_t index) const { return slots[index]; }
+    CallSlots& getSlots() { return slots; }
     void setVariableManager(std::shared_ptr<VariableManager> newVariableManager)
     {
         variableManager = std::move(newVariableManager);
@@ -59,6 +74,39 @@ public:
     void setReturnValue(std::shared_ptr<Variable> value) { returnValue = std::move(value); }
     // Empties the slot, giving what it held.
     std::shared_ptr<Variable> takeReturnValue() { return std::move(returnValue); }
+    // Whether the caller of the call this scope runs takes only the number of
+    // a plain number result; then a return stores such a result with
+    // setReturnNumber, which makes no object for it.
+    bool wantsNumber() const { return numberWanted; }
+    void setWantsNumber(bool wanted) { numberWanted = wanted; }
+    // A plain number as the return value, in an object that the scope keeps
+    // for its returns and that only travels by moves; nobody but the caller,
+    // who reads only the number and gives the object back, sees it.
+    void setReturnNumber(double number, const std::shared_ptr<Passable>& passable)
+    {
+        if (!returnNumber) {
+            returnNumber = DoubleVariable::create(passable, number);
+            returnNumberObject = returnNumber.get();
+        }
+        static_cast<DoubleVariable&>(*returnNumber).setValue(number);
+        returnValue = std::move(returnNumber);
+    }
+    // For the caller of a scope that wants a number: true with the number of
+    // a plain number result, whose object goes back to the scope when it is
+    // the one setReturnNumber lent.
+    bool takeReturnNumber(std::shared_ptr<Variable>& result, double& number)
+    {
+        if (!result || !DoubleVariable::isPlain(*result)) {
+            return false;
+        }
+        number = static_cast<const DoubleVariable&>(*result).getDoubleValue();
+        if (result.get() == returnNumberObject) {
+            returnNumber = std::move(result);
+        } else {
+            result.reset();
+        }
+        return true;
+    }
 
     // Where the nodes of a call leave plain numbers that nothing holds any
     // more, for the function's next calls to bind: the function's spares, or
@@ -73,8 +121,14 @@ public:
 private:
     std::string functionName;
     std::shared_ptr<Variable> returnValue;
+    std::shared_ptr<Variable> returnNumber;
+    const Variable* returnNumberObject = nullptr;
+    bool numberWanted = false;
     std::shared_ptr<VariableManager> variableManager;
     SpareNumbers* spareNumbers = nullptr;
+    // Declared last: released first, as a call's variables are released
+    // before its return value when it ends.
+    CallSlots slots;
 };
 
 } // namespace OrvoInterpreter::Variables
