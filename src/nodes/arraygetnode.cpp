@@ -107,6 +107,19 @@ bool ArrayGetNode::peekNumber(const ScopePointer& globalScope, const ScopePointe
     return true;
 }
 
+bool ArrayGetNode::executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                                 VariablePointer& value)
+{
+    if (!readsObjects && mayPeek(localScope)) {
+        if (peekNumber(globalScope, localScope, out, 0)) {
+            return true;
+        }
+    }
+    value = execute(globalScope, localScope);
+    readsObjects = value && !Variables::DoubleVariable::isPlain(*value);
+    return false;
+}
+
 const Variables::TableSlot* ArrayGetNode::peekSlot(const ScopePointer& globalScope, const ScopePointer& localScope,
                                                    int depth)
 {

@@ -25,6 +25,9 @@ public:
     // base a variable or another such read, the index a number to peek at or a
     // text literal.
     bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) override;
+    // A number element read where only its value counts needs no object of its own.
+    bool executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
+                       VariablePointer& value) override;
 
     const NodePointer& getBase() const { return base; }
     const NodePointer& getIndex() const { return index; }
@@ -44,6 +47,10 @@ private:
 
     NodePointer base;
     NodePointer index;
+    // Set when the element read last was no number, as where a function is
+    // passed the tables of a table one by one: the next read then goes
+    // straight to execute, without looking for a number first.
+    bool readsObjects = false;
 };
 
 } // namespace OrvoInterpreter::Nodes
