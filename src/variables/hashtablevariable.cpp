@@ -643,14 +643,17 @@ void HashTableVariable::unset(const std::string& key, const TokenPointer&)
     }
 }
 
-// Whether a copy may share these entries. Holders could tell only through an
-// object of the entries, which no holder but the entries has then; and each
-// object must be what its copy would be, since the holder that copies the
-// entries first gets copies and the other keeps the objects: a number or text
-// without a name, a reference named as its target, or a table without a name
-// whose own entries pass the same test. The answer is kept in the entries
-// until something is stored in them or handed out of them, which is the only
-// way the objects in them, or the tables below, can change.
+// Whether a copy may share these entries. A holder could tell only through an
+// object in them: by changing or keeping one, which first takes a copy of the
+// entries for that holder, or by a listing that follows a reference back into
+// a table and meets inner tables again. So each object must be held by the
+// entries alone and be what its own copy would be, since the holder that
+// copies the entries first gets copies and the other keeps the objects: a
+// number or text without a name, a reference named as its target and not to
+// a table, or a table without a name whose own entries pass the same test.
+// The answer is kept in the entries until something is stored in them or
+// handed out of them, which is the only way the objects in them, or the
+// tables below, can change.
 bool HashTableVariable::sharable(TableEntries& entries)
 {
     if (entries.isVerified()) {
@@ -685,7 +688,11 @@ bool HashTableVariable::sharable(TableEntries& entries)
                     pending.push_back(table.entries.get());
                 }
             } else if (&typeid(held) == &typeid(RefVariable)) {
-                passes = held.getName() == static_cast<const RefVariable&>(held).getTarget()->getName();
+                // A listing follows a reference to a table, and whether it meets a
+                // table again depends on which tables are the same: the copy's
+                // inner tables must then be its own.
+                const auto& reference = static_cast<const RefVariable&>(held);
+                passes = reference.namedAfterTarget() && reference.getTarget()->getType() != Types::VarType::ARRAY;
             } else {
                 passes = false;
             }
