@@ -13,6 +13,7 @@
 #include "nodes/getvarnode.h"
 #include "nodes/literalvalue.h"
 #include "nodes/node.h"
+#include "nodes/numbernode.h"
 #include "nodes/runnode.h"
 #include "nodes/statementchain.h"
 #include "passable.h"
@@ -27,18 +28,21 @@ namespace OrvoInterpreter::Functions {
 
 namespace {
 
-// The user-defined calls active on this thread. The interpreter runs one
-// script at a time per thread, and the guard below undoes every increment,
-// so the count is back to 0 after each run.
-thread_local long activeCalls = 0;
 
-// Counts one active call for as long as it runs, whichever way it returns.
-class CallDepthGuard {
+// Set while the nodes run a call whose number body gave up: the calls within
+// it then run through their nodes too, so that a body that gives up deep down
+// does not make every level above try again.
+thread_local long numberBodiesHeldBack = 0;
+
+class HoldBackNumberBodies {
 public:
-    CallDepthGuard() { ++activeCalls; }
-    CallDepthGuard(const CallDepthGuard&) = delete;
-    CallDepthGuard& operator=(const CallDepthGuard&) = delete;
-    ~CallDepthGuard() { --activeCalls; }
+    explicit HoldBackNumberBodies(bool active) : active(active) { numberBodiesHeldBack += active ? 1 : 0; }
+    HoldBackNumberBodies(const HoldBackNumberBodies&) = delete;
+    HoldBackNumberBodies& operator=(const HoldBackNumberBodies&) = delete;
+    ~HoldBackNumberBodies() { numberBodiesHeldBack -= active ? 1 : 0; }
+
+private:
+    bool active;
 };
 
 // The lowest stack address a call may start at on this thread. The quarter of
@@ -64,6 +68,74 @@ bool stackIsNearlyFull()
 }
 
 } // namespace
+
+const NumberBody* CustomFunction::translateNumberBody()
+{
+    if (numberTranslation == NumberTranslation::NotYet) {
+        numberTranslation = NumberTranslation::Running;
+        numberTree = NumberBody::compile(*this);
+        numberTranslation = NumberTranslation::Done;
+    }
+    return numberTranslation == NumberTranslation::Done ? numberTree.get() : nullptr;
+}
+
+bool CustomFunction::parametersInOrder() const
+{
+    for (std::size_t index = 0; index < parameterSlots.size(); ++index) {
+        if (parameterSlots[index] != index) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CustomFunction::slotsAreParameters() const
+{
+    std::vector<bool> seen(slotCount, false);
+    std::size_t distinct = 0;
+    for (const std::size_t slot : parameterSlots) {
+        if (slot < slotCount && !seen[slot]) {
+            seen[slot] = true;
+            ++distinct;
+        }
+    }
+    return distinct == slotCount;
+}
+
+bool CustomFunction::runNumberBody(const ScopePointer& callScope, double& result, const Nodes::NumberNode*& literal,
+                                   bool& gaveUp)
+{
+#ifdef ORVO_FUZZING
+    // Fuzzing builds count every node a run enters against their step budget.
+    (void)callScope;
+    (void)result;
+    (void)literal;
+    (void)gaveUp;
+    return false;
+#else
+    if (!slotted || numberBodiesHeldBack != 0) {
+        return false;
+    }
+    const NumberBody* tree = numberBody();
+    if (!tree) {
+        return false;
+    }
+    double slots[NumberBody::maximumSlots] = {};
+    for (const std::size_t slot : parameterSlots) {
+        if (!Variables::CallSlots::peekNumber(callScope->slot(slot), slots[slot])) {
+            return false;
+        }
+    }
+    // Where the stack nears its end the calls within give up, as a call would fail there.
+    const char* const lowest = lowestCallAddress();
+    numberCallLowest = lowest;
+    if (tree->run(slots, result, literal)) {
+        return true;
+    }
+    gaveUp = true;
+    return false;
+#endif
+}
 
 CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
                                std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body)
@@ -187,7 +259,7 @@ inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePoint
         result = failCallDepth(callToken);
         return false;
     }
-    const CallDepthGuard depth;
+    const ActiveCall depth;
     // Released once the result has been taken.
     const CallScope lease(*this);
     const ScopePointer& callScope = lease.get();
@@ -205,6 +277,18 @@ inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePoint
         result = emptyResult;
         return false;
     }
+    bool gaveUp = false;
+    const Nodes::NumberNode* literal = nullptr;
+    if (double value = 0.0; runNumberBody(callScope, value, literal, gaveUp)) {
+        if constexpr (wantNumber) {
+            number = value;
+            return true;
+        }
+        // The nodes hand out a returned literal's own object.
+        result = literal ? literal->getValue() : Variables::DoubleVariable::create(passable, value);
+        return false;
+    }
+    const HoldBackNumberBodies holdBack(gaveUp);
     callScope->setWantsNumber(wantNumber);
     // A body of several statements is a chain, entered here without the call
     // of its first link.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "functions/function.h"
+#include "functions/numberbody.h"
 #include "variables/sparenumbers.h"
 #include "variables/variables.h"
 
@@ -40,6 +41,39 @@ public:
     const std::vector<std::string>& getParameterNames() const { return parameterNames; }
     const std::shared_ptr<Nodes::Node>& getBody() const { return body; }
 
+    // The body as a NumberBody, made at the first ask; null where it does more
+    // than compute with its parameters' numbers, and while it is being made.
+    const NumberBody* numberBody()
+    {
+        return numberTranslation == NumberTranslation::Done ? numberTree.get() : translateNumberBody();
+    }
+    bool translatingNumberBody() const { return numberTranslation == NumberTranslation::Running; }
+    // The slots of each call (none for a function looking names up), whether
+    // each of them is a parameter's, and the slot of the parameter at index.
+    std::size_t slotTotal() const { return slotted ? slotCount : 0; }
+    bool slotsAreParameters() const;
+    std::size_t parameterSlot(std::size_t index) const { return parameterSlots[index]; }
+    // Whether the parameter at each index has the slot of that index.
+    bool parametersInOrder() const;
+
+    // One more active user-defined call, for as long as it runs: every call
+    // counts, whichever way it runs, against maximumCallDepth.
+    class ActiveCall {
+    public:
+        ActiveCall() { ++activeCalls; }
+        ActiveCall(const ActiveCall&) = delete;
+        ActiveCall& operator=(const ActiveCall&) = delete;
+        ~ActiveCall() { --activeCalls; }
+    };
+    // Whether a call within a number body would pass the call-depth limit or
+    // find the stack nearly full (below the lowest address a call may start
+    // at, found when the body began).
+    static bool numberCallWouldGoTooDeep()
+    {
+        const char marker = 0;
+        return activeCalls >= maximumCallDepth || &marker < numberCallLowest;
+    }
+
 private:
     // The call itself, as executeNumber gives it where wantNumber is set, and
     // otherwise with its result always in result; execute and executeNumber
@@ -70,6 +104,17 @@ private:
     // What the argument's peekNumber gives.
     [[gnu::always_inline]] static bool peekArgument(Nodes::Node& argument, const ScopePointer& globalScope,
                                                     const ScopePointer& localScope, double& number);
+    // The call's result from its number body, when it has one and every
+    // parameter holds a plain number; gaveUp says that the body began and
+    // left the call to the nodes.
+    bool runNumberBody(const ScopePointer& callScope, double& result, const Nodes::NumberNode*& literal,
+                       bool& gaveUp);
+    const NumberBody* translateNumberBody();
+    // The user-defined calls active on this thread. The interpreter runs one
+    // script at a time per thread, and ActiveCall undoes every increment, so
+    // the count is back to 0 after each run.
+    static inline thread_local long activeCalls = 0;
+    static inline thread_local const char* numberCallLowest = nullptr;
     VariablePointer failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
     VariablePointer failOutOfMemory(const TokenPointer& callToken, const ScopePointer& localScope) const;
     VariablePointer failArgumentCount(const TokenPointer& callToken) const;
@@ -104,6 +149,9 @@ private:
     // returned by a call travels up and ends in a caller's scope, while the
     // callee's scope needs one for its next call. Made at the first call.
     std::unique_ptr<Variables::SpareNumbers> spareNumbers;
+    enum class NumberTranslation : unsigned char { NotYet, Running, Done };
+    NumberTranslation numberTranslation = NumberTranslation::NotYet;
+    std::unique_ptr<NumberBody> numberTree;
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -32,6 +32,10 @@ public:
     const NodePointer& getRight() const { return right; }
 
     static bool isBinaryOperator(int nodeType);
+    // Whether the operation on two plain numbers depends on their values alone
+    // (what DoubleVariable::combine does with operation), as for the
+    // arithmetic but powers and the six comparisons.
+    bool numberOperation(Variables::DoubleVariable::Arithmetic& operation) { return combinesNumbers(operation); }
 
 protected:
     BinaryOperatorNode(const std::string& name, std::shared_ptr<Passable> passable, TokenPointer token,

@@ -52,6 +52,11 @@ public:
     }
 
     const std::string& getFunctionName() const { return functionName; }
+    // The function a call now would reach, or null.
+    Functions::Function* target()
+    {
+        return functions.expired() ? nullptr : table->get(functionName, lookup).get();
+    }
     const std::vector<NodePointer>& getArguments() const { return arguments; }
 
 private:

@@ -131,6 +131,13 @@ public:
     }
 
     const std::string& getVariableName() const { return variableName; }
+    // The slot of the name in the calls of the function whose body holds the
+    // node; false outside function definitions.
+    bool frameSlot(std::size_t& index) const
+    {
+        index = slot;
+        return slot != noSlot;
+    }
 
 private:
     // The rest of peekPlain, out of line.
