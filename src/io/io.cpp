@@ -1,7 +1,6 @@
 #include "io/io.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,27 +19,6 @@ namespace {
 
 // The first buffer for a source that gives no size (a pipe, a device); it doubles from there.
 constexpr std::size_t unsizedFirstBuffer = 64 * 1024;
-
-// From this size on a buffer asks for huge pages: on a virtual machine the
-// first touch of each small page can cost more than reading the file.
-constexpr std::size_t hugePageBuffer = 4 * 1024 * 1024;
-
-// Resizes content to size bytes; a large buffer is backed by huge pages where
-// the system has them. The hint is only advice: where it is refused, nothing changes.
-void sizeBuffer(std::string& content, std::size_t size)
-{
-    if (size >= hugePageBuffer && size > content.capacity()) {
-        content.reserve(size);
-        constexpr std::uintptr_t hugePage = 2 * 1024 * 1024;
-        const auto start = reinterpret_cast<std::uintptr_t>(content.data());
-        const std::uintptr_t first = (start + hugePage - 1) & ~(hugePage - 1);
-        const std::uintptr_t last = (start + content.capacity()) & ~(hugePage - 1);
-        if (first < last) {
-            ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-        }
-    }
-    content.resize(size);
-}
 
 // Reads until the end of the source or until content is full; false on an error.
 bool fill(const FileDescriptor& file, std::string& content, std::size_t& length, bool& ended)
@@ -80,7 +58,7 @@ std::size_t firstBufferSize(const FileDescriptor& file, std::size_t limit)
 // from one of exactly the limit.
 bool readAll(const FileDescriptor& file, std::string& content, std::size_t limit)
 {
-    sizeBuffer(content, firstBufferSize(file, limit));
+    content.resize(firstBufferSize(file, limit));
     std::size_t length = 0;
     bool ended = false;
     while (!content.empty() && length <= limit) {
@@ -91,7 +69,7 @@ bool readAll(const FileDescriptor& file, std::string& content, std::size_t limit
             content.resize(length);
             return true;
         }
-        sizeBuffer(content, std::min(std::max(content.size() * 2, unsizedFirstBuffer), limit + 1));
+        content.resize(std::min(std::max(content.size() * 2, unsizedFirstBuffer), limit + 1));
     }
     return false;
 }
