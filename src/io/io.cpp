@@ -53,23 +53,37 @@ std::size_t firstBufferSize(const FileDescriptor& file, std::size_t limit)
     return size > limit ? 0 : static_cast<std::size_t>(size) + 1;
 }
 
-// The buffer doubles while the source goes on (a pipe, a file that grows), but
-// never past limit + 1 bytes: the byte past the limit tells an oversized source
-// from one of exactly the limit.
+// Whether a source that filled the buffer up to the limit ends there: one byte
+// more is read aside instead of growing a buffer of the limit's size by a byte,
+// which would double its capacity and take twice the limit.
+bool endsAtLimit(const FileDescriptor& file)
+{
+    std::string probe(1, '\0');
+    std::size_t length = 0;
+    bool ended = false;
+    return fill(file, probe, length, ended) && ended;
+}
+
+// The buffer doubles while the source goes on (a pipe, a file that grows), up
+// to the limit. Plain pages: a huge-page hint made the read wait for the system
+// to gather free huge pages, which on a busy machine cost more than it saved.
 bool readAll(const FileDescriptor& file, std::string& content, std::size_t limit)
 {
     content.resize(firstBufferSize(file, limit));
     std::size_t length = 0;
     bool ended = false;
-    while (!content.empty() && length <= limit) {
-        if (!fill(file, content, length, ended)) {
+    while (!content.empty()) {
+        if (!fill(file, content, length, ended) || length > limit) {
             return false;
         }
-        if (ended) {
+        if (ended || (length == limit && endsAtLimit(file))) {
             content.resize(length);
             return true;
         }
-        content.resize(std::min(std::max(content.size() * 2, unsizedFirstBuffer), limit + 1));
+        if (length == limit) {
+            return false;
+        }
+        content.resize(std::min(std::max(content.size() * 2, unsizedFirstBuffer), limit));
     }
     return false;
 }

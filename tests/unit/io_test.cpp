@@ -7,8 +7,10 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -128,6 +130,41 @@ bool readsNothingFromZerosUnderAnAddressSpaceLimit()
     }
     std::string content;
     return IO::read("/dev/zero", content) == ReadResult::NotRead && content.empty();
+}
+
+// Run in a child process: a pipe gives exactly limit bytes, under an address-space
+// limit with room for a buffer of the limit and half of one more, not for two.
+bool readsAPipeOfExactlyTheLimitInABufferOfTheLimit()
+{
+    constexpr std::size_t limit = std::size_t{64} << 20;
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return false;
+    }
+    const pid_t writer = fork();
+    if (writer == 0) {
+        close(ends[0]);
+        static char block[1 << 16];
+        std::memset(block, 'x', sizeof block);
+        for (std::size_t sent = 0; sent < limit;) {
+            const ssize_t count = write(ends[1], block, std::min(sizeof block, limit - sent));
+            if (count <= 0) {
+                _exit(1);
+            }
+            sent += static_cast<std::size_t>(count);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    if (writer < 0 || !AddressSpaceLimit::leave(std::size_t{160} << 20)) {
+        return false;
+    }
+    std::string content;
+    const ReadResult result = IO::read("/proc/self/fd/" + std::to_string(ends[0]), content, limit);
+    close(ends[0]);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    return result == ReadResult::Read && content.size() == limit;
 }
 
 } // namespace
@@ -257,6 +294,18 @@ TEST(IOMemoryTest, AnEndlessSourceThatExhaustsMemoryGivesNothing)
     }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(readsNothingFromZerosUnderAnAddressSpaceLimit() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+// Growing a full buffer of the limit's size by the one byte that tells a source
+// of exactly the limit from a larger one doubled its capacity: a read near the
+// limit took three times the limit of address space and failed where it fitted.
+TEST(IOMemoryTest, ASourceOfExactlyTheLimitIsReadInABufferOfTheLimit)
+{
+    if (AddressSpaceLimit::unavailable()) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(readsAPipeOfExactlyTheLimitInABufferOfTheLimit() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(IOTest, APathWithAZeroByteDoesNotOpen)
