@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <new>
+#include <optional>
 
 #include "io/filedescriptor.h"
 #include "io/filereplacement.h"
@@ -17,75 +19,72 @@ namespace OrvoInterpreter::IO {
 
 namespace {
 
-// The first buffer for a source that gives no size (a pipe, a device); it doubles from there.
-constexpr std::size_t unsizedFirstBuffer = 64 * 1024;
+// The first room for a source that gives no size (a pipe, a device); it doubles from there.
+constexpr std::size_t unsizedFirstRoom = 64 * 1024;
 
-// Reads until the end of the source or until content is full; false on an error.
-bool fill(const FileDescriptor& file, std::string& content, std::size_t& length, bool& ended)
+// The most one read takes. It lands in a block that stays in the cache and is
+// copied onto the end of the text from there: a text read into directly would
+// have to be zeroed first by its resize, a second pass over all of its memory.
+constexpr std::size_t readBlock = 64 * 1024;
+
+// The count read into block, 0 at the end of the source, negative on an error.
+ssize_t readSome(const FileDescriptor& file, char* block, std::size_t size)
 {
-    while (length < content.size()) {
-        const ssize_t count = ::read(file.get(), content.data() + length, content.size() - length);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+    while (true) {
+        const ssize_t count = ::read(file.get(), block, size);
+        if (count >= 0 || errno != EINTR) {
+            return count;
         }
-        if (count == 0) {
-            ended = true;
-            return true;
-        }
-        length += static_cast<std::size_t>(count);
     }
-    return true;
 }
 
-// One byte more than a regular file's size, so that the read meeting the end
-// needs no larger buffer; a small first buffer for a source without a size;
-// none for a file above the limit.
-std::size_t firstBufferSize(const FileDescriptor& file, std::size_t limit)
+// A regular file's size, so that its content fits at once; a small first room
+// for a source without a size; none for a file above the limit.
+std::optional<std::size_t> firstRoom(const FileDescriptor& file, std::size_t limit)
 {
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) {
-        return std::min(unsizedFirstBuffer, limit + 1);
+        return std::min(unsizedFirstRoom, limit);
     }
     const auto size = static_cast<std::uintmax_t>(status.st_size);
-    return size > limit ? 0 : static_cast<std::size_t>(size) + 1;
+    if (size > limit) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(size);
 }
 
-// Whether a source that filled the buffer up to the limit ends there: one byte
-// more is read aside instead of growing a buffer of the limit's size by a byte,
-// which would double its capacity and take twice the limit.
-bool endsAtLimit(const FileDescriptor& file)
-{
-    std::string probe(1, '\0');
-    std::size_t length = 0;
-    bool ended = false;
-    return fill(file, probe, length, ended) && ended;
-}
-
-// The buffer doubles while the source goes on (a pipe, a file that grows), up
-// to the limit. Plain pages: a huge-page hint made the read wait for the system
+// The room doubles while the source goes on (a pipe, a file that grows), up to
+// the limit. Plain pages: a huge-page hint made the read wait for the system
 // to gather free huge pages, which on a busy machine cost more than it saved.
+void makeRoom(std::string& content, std::size_t count, std::size_t limit)
+{
+    if (content.size() + count > content.capacity()) {
+        content.reserve(std::min(std::max(content.capacity() * 2, content.size() + count), limit));
+    }
+}
+
+// Once the content holds the limit, one byte more is asked for: the end of the
+// source there means a source of exactly the limit, a byte means a larger one.
 bool readAll(const FileDescriptor& file, std::string& content, std::size_t limit)
 {
-    content.resize(firstBufferSize(file, limit));
-    std::size_t length = 0;
-    bool ended = false;
-    while (!content.empty()) {
-        if (!fill(file, content, length, ended) || length > limit) {
-            return false;
-        }
-        if (ended || (length == limit && endsAtLimit(file))) {
-            content.resize(length);
-            return true;
-        }
-        if (length == limit) {
-            return false;
-        }
-        content.resize(std::min(std::max(content.size() * 2, unsizedFirstBuffer), limit));
+    const std::optional<std::size_t> room = firstRoom(file, limit);
+    if (!room) {
+        return false;
     }
-    return false;
+    content.reserve(*room);
+    const auto block = std::make_unique_for_overwrite<char[]>(readBlock);
+    while (true) {
+        const std::size_t wanted = content.size() < limit ? std::min(readBlock, limit - content.size()) : 1;
+        const ssize_t count = readSome(file, block.get(), wanted);
+        if (count <= 0) {
+            return count == 0;
+        }
+        if (content.size() == limit) {
+            return false;
+        }
+        makeRoom(content, static_cast<std::size_t>(count), limit);
+        content.append(block.get(), static_cast<std::size_t>(count));
+    }
 }
 
 bool writeOpened(const std::string& path, std::string_view data, int modeFlags)
