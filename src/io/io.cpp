@@ -1,7 +1,6 @@
 #include "io/io.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +8,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <new>
+#include <optional>
 
 #include "io/filedescriptor.h"
 #include "io/filereplacement.h"
@@ -18,82 +19,72 @@ namespace OrvoInterpreter::IO {
 
 namespace {
 
-// The first buffer for a source that gives no size (a pipe, a device); it doubles from there.
-constexpr std::size_t unsizedFirstBuffer = 64 * 1024;
+// The first room for a source that gives no size (a pipe, a device); it doubles from there.
+constexpr std::size_t unsizedFirstRoom = 64 * 1024;
 
-// From this size on a buffer asks for huge pages: on a virtual machine the
-// first touch of each small page can cost more than reading the file.
-constexpr std::size_t hugePageBuffer = 4 * 1024 * 1024;
+// The most one read takes. It lands in a block that stays in the cache and is
+// copied onto the end of the text from there: a text read into directly would
+// have to be zeroed first by its resize, a second pass over all of its memory.
+constexpr std::size_t readBlock = 64 * 1024;
 
-// Resizes content to size bytes; a large buffer is backed by huge pages where
-// the system has them. The hint is only advice: where it is refused, nothing changes.
-void sizeBuffer(std::string& content, std::size_t size)
+// The count read into block, 0 at the end of the source, negative on an error.
+ssize_t readSome(const FileDescriptor& file, char* block, std::size_t size)
 {
-    if (size >= hugePageBuffer && size > content.capacity()) {
-        content.reserve(size);
-        constexpr std::uintptr_t hugePage = 2 * 1024 * 1024;
-        const auto start = reinterpret_cast<std::uintptr_t>(content.data());
-        const std::uintptr_t first = (start + hugePage - 1) & ~(hugePage - 1);
-        const std::uintptr_t last = (start + content.capacity()) & ~(hugePage - 1);
-        if (first < last) {
-            ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    while (true) {
+        const ssize_t count = ::read(file.get(), block, size);
+        if (count >= 0 || errno != EINTR) {
+            return count;
         }
     }
-    content.resize(size);
 }
 
-// Reads until the end of the source or until content is full; false on an error.
-bool fill(const FileDescriptor& file, std::string& content, std::size_t& length, bool& ended)
-{
-    while (length < content.size()) {
-        const ssize_t count = ::read(file.get(), content.data() + length, content.size() - length);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (count == 0) {
-            ended = true;
-            return true;
-        }
-        length += static_cast<std::size_t>(count);
-    }
-    return true;
-}
-
-// One byte more than a regular file's size, so that the read meeting the end
-// needs no larger buffer; a small first buffer for a source without a size;
-// none for a file above the limit.
-std::size_t firstBufferSize(const FileDescriptor& file, std::size_t limit)
+// A regular file's size, so that its content fits at once; a small first room
+// for a source without a size; none for a file above the limit.
+std::optional<std::size_t> firstRoom(const FileDescriptor& file, std::size_t limit)
 {
     struct stat status {};
     if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0) {
-        return std::min(unsizedFirstBuffer, limit + 1);
+        return std::min(unsizedFirstRoom, limit);
     }
     const auto size = static_cast<std::uintmax_t>(status.st_size);
-    return size > limit ? 0 : static_cast<std::size_t>(size) + 1;
+    if (size > limit) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(size);
 }
 
-// The buffer doubles while the source goes on (a pipe, a file that grows), but
-// never past limit + 1 bytes: the byte past the limit tells an oversized source
-// from one of exactly the limit.
+// The room doubles while the source goes on (a pipe, a file that grows), up to
+// the limit. Plain pages: a huge-page hint made the read wait for the system
+// to gather free huge pages, which on a busy machine cost more than it saved.
+void makeRoom(std::string& content, std::size_t count, std::size_t limit)
+{
+    if (content.size() + count > content.capacity()) {
+        content.reserve(std::min(std::max(content.capacity() * 2, content.size() + count), limit));
+    }
+}
+
+// Once the content holds the limit, one byte more is asked for: the end of the
+// source there means a source of exactly the limit, a byte means a larger one.
 bool readAll(const FileDescriptor& file, std::string& content, std::size_t limit)
 {
-    sizeBuffer(content, firstBufferSize(file, limit));
-    std::size_t length = 0;
-    bool ended = false;
-    while (!content.empty() && length <= limit) {
-        if (!fill(file, content, length, ended)) {
+    const std::optional<std::size_t> room = firstRoom(file, limit);
+    if (!room) {
+        return false;
+    }
+    content.reserve(*room);
+    const auto block = std::make_unique_for_overwrite<char[]>(readBlock);
+    while (true) {
+        const std::size_t wanted = content.size() < limit ? std::min(readBlock, limit - content.size()) : 1;
+        const ssize_t count = readSome(file, block.get(), wanted);
+        if (count <= 0) {
+            return count == 0;
+        }
+        if (content.size() == limit) {
             return false;
         }
-        if (ended) {
-            content.resize(length);
-            return true;
-        }
-        sizeBuffer(content, std::min(std::max(content.size() * 2, unsizedFirstBuffer), limit + 1));
+        makeRoom(content, static_cast<std::size_t>(count), limit);
+        content.append(block.get(), static_cast<std::size_t>(count));
     }
-    return false;
 }
 
 bool writeOpened(const std::string& path, std::string_view data, int modeFlags)

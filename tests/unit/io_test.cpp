@@ -3,17 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -130,6 +134,55 @@ bool readsNothingFromZerosUnderAnAddressSpaceLimit()
     return IO::read("/dev/zero", content) == ReadResult::NotRead && content.empty();
 }
 
+// Run in a child process: a pipe gives exactly limit bytes, under an address-space
+// limit with room for a buffer of the limit and half of one more, not for two.
+bool readsAPipeOfExactlyTheLimitInABufferOfTheLimit()
+{
+    constexpr std::size_t limit = std::size_t{64} << 20;
+    int ends[2];
+    if (pipe(ends) != 0) {
+        return false;
+    }
+    const pid_t writer = fork();
+    if (writer == 0) {
+        close(ends[0]);
+        static char block[1 << 16];
+        std::memset(block, 'x', sizeof block);
+        for (std::size_t sent = 0; sent < limit;) {
+            const ssize_t count = write(ends[1], block, std::min(sizeof block, limit - sent));
+            if (count <= 0) {
+                _exit(1);
+            }
+            sent += static_cast<std::size_t>(count);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    if (writer < 0 || !AddressSpaceLimit::leave(std::size_t{160} << 20)) {
+        return false;
+    }
+    std::string content;
+    const ReadResult result = IO::read("/proc/self/fd/" + std::to_string(ends[0]), content, limit);
+    close(ends[0]);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    return result == ReadResult::Read && content.size() == limit;
+}
+
+// The exit status of a child process that runs check as the user nobody, for
+// whom permissions apply as they do not for root; 2 when it cannot become nobody.
+int exitStatusAsNobody(const std::function<bool()>& check)
+{
+    constexpr uid_t nobody = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool changed = setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0;
+        _exit(!changed ? 2 : check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+}
+
 } // namespace
 
 TEST_F(IOTest, ReadGivesTheWholeContentOrNothing)
@@ -189,15 +242,19 @@ TEST_F(IOTest, FileExists)
     EXPECT_TRUE(IO::fileExists(path("empty")));
 }
 
+// Root, whom permissions do not bind (the tests run as root in CI), reads as the user nobody.
 TEST_F(IOTest, AFileWithoutReadPermissionDoesNotExistForReading)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not apply to root";
-    }
     put("secret", "x");
     ASSERT_EQ(chmod(path("secret").c_str(), 0200), 0);
-    EXPECT_FALSE(IO::fileExists(path("secret")));
-    EXPECT_EQ(IO::read(path("secret")), "");
+    const bool asRoot = geteuid() == 0;
+    if (asRoot) {
+        for (const std::string& name : {path("secret"), directory.string()}) {
+            ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
+        }
+    }
+    const auto reads = [this] { return !IO::fileExists(path("secret")) && IO::read(path("secret")).empty(); };
+    EXPECT_TRUE(asRoot ? exitStatusAsNobody(reads) == 0 : reads());
 }
 
 // The sizes around a limit, from a source with a size (a file) and from one
@@ -257,6 +314,18 @@ TEST(IOMemoryTest, AnEndlessSourceThatExhaustsMemoryGivesNothing)
     }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::_Exit(readsNothingFromZerosUnderAnAddressSpaceLimit() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
+
+// Growing a full buffer of the limit's size by the one byte that tells a source
+// of exactly the limit from a larger one doubled its capacity: a read near the
+// limit took three times the limit of address space and failed where it fitted.
+TEST(IOMemoryTest, ASourceOfExactlyTheLimitIsReadInABufferOfTheLimit)
+{
+    if (AddressSpaceLimit::unavailable()) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(readsAPipeOfExactlyTheLimitInABufferOfTheLimit() ? 0 : 1), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(IOTest, APathWithAZeroByteDoesNotOpen)
@@ -337,18 +406,27 @@ TEST_F(IOTest, WriteThroughALinkOfAnOpenFileWritesThatFile)
     EXPECT_EQ(IO::read(path("output")), "new content");
 }
 
+// Root writes as the user nobody, as above: a folder without write permission
+// is a place where a file that may be written is written in place.
 TEST_F(IOTest, WriteRespectsPermissionsWhereItCannotReplace)
 {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not apply to root";
-    }
+    const bool asRoot = geteuid() == 0;
     put("locked", "old");
-    ASSERT_EQ(chmod(path("locked").c_str(), 0444), 0);
-    EXPECT_FALSE(IO::write(path("locked"), "new"));
-    EXPECT_EQ(IO::read(path("locked")), "old");
     put("open", "old");
+    ASSERT_EQ(chmod(path("locked").c_str(), 0444), 0);
+    if (asRoot) {
+        for (const std::string& name : {path("locked"), path("open"), directory.string()}) {
+            ASSERT_EQ(chown(name.c_str(), 65534, 65534), 0);
+        }
+    }
     ASSERT_EQ(chmod(directory.c_str(), 0500), 0);
-    EXPECT_TRUE(IO::write(path("open"), "written in place"));
+    const auto writes = [this] {
+        return !IO::write(path("locked"), "new") && IO::write(path("open"), "written in place") &&
+               !IO::write(path("fresh"), "new");
+    };
+    EXPECT_TRUE(asRoot ? exitStatusAsNobody(writes) == 0 : writes());
     ASSERT_EQ(chmod(directory.c_str(), 0700), 0);
+    EXPECT_EQ(IO::read(path("locked")), "old");
     EXPECT_EQ(IO::read(path("open")), "written in place");
+    EXPECT_EQ(entries(), (std::set<std::string>{"locked", "open"}));
 }
