@@ -91,6 +91,10 @@ Node::VariablePointer ArrayGetNode::finish(const VariablePointer& baseValue, con
 bool ArrayGetNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
                               int depth)
 {
+    if (objectReads != 0) {
+        --objectReads;
+        return false;
+    }
     const Variables::TableSlot* slot = peekSlot(globalScope, localScope, depth);
     if (!slot) {
         return false;
@@ -101,6 +105,7 @@ bool ArrayGetNode::peekNumber(const ScopePointer& globalScope, const ScopePointe
     }
     const Variables::Variable& element = *slot->object();
     if (!Variables::DoubleVariable::isPlain(element)) {
+        objectReads = objectReadsAhead;
         return false;
     }
     out = static_cast<const Variables::DoubleVariable&>(element).getDoubleValue();
@@ -110,13 +115,13 @@ bool ArrayGetNode::peekNumber(const ScopePointer& globalScope, const ScopePointe
 bool ArrayGetNode::executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
                                  VariablePointer& value)
 {
-    if (!readsObjects && mayPeek(localScope)) {
-        if (peekNumber(globalScope, localScope, out, 0)) {
-            return true;
-        }
+    if (mayPeek(localScope) && peekNumber(globalScope, localScope, out, 0)) {
+        return true;
     }
     value = execute(globalScope, localScope);
-    readsObjects = value && !Variables::DoubleVariable::isPlain(*value);
+    if (value && !Variables::DoubleVariable::isPlain(*value)) {
+        objectReads = objectReadsAhead;
+    }
     return false;
 }
 

@@ -47,10 +47,11 @@ private:
 
     NodePointer base;
     NodePointer index;
-    // Set when the element read last was no number, as where a function is
-    // passed the tables of a table one by one: the next read then goes
-    // straight to execute, without looking for a number first.
-    bool readsObjects = false;
+    // Set when an element read was no number, as where a function is passed
+    // the tables of a table one by one: the next reads, up to this many, then
+    // go straight to execute without looking for a number first.
+    static constexpr unsigned char objectReadsAhead = 16;
+    unsigned char objectReads = 0;
 };
 
 } // namespace OrvoInterpreter::Nodes
