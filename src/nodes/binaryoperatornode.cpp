@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "nodes/leftspine.h"
 #include "nodes/nodetype.h"
 #include "nodes/numbernode.h"
+#include "variables/stringvariable.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -125,6 +127,10 @@ inline bool BinaryOperatorNode::evaluate(const ScopePointer& globalScope, const 
     double leftNumber = 0.0;
     VariablePointer leftValue;
     if (!left->executeNumber(globalScope, localScope, leftNumber, leftValue)) {
+        if (leftValue && &typeid(*leftValue) == &typeid(Variables::StringVariable) &&
+            operation >= Variables::DoubleVariable::Arithmetic::Under) {
+            return compareText(std::move(leftValue), globalScope, localScope, out, value);
+        }
         if (!leftValue || !Variables::DoubleVariable::isPlain(*leftValue)) {
             value = finish(std::move(leftValue), globalScope, localScope);
             return false;
@@ -142,6 +148,23 @@ inline bool BinaryOperatorNode::evaluate(const ScopePointer& globalScope, const 
     }
     out = Variables::DoubleVariable::combine(operation, leftNumber, rightNumber);
     return true;
+}
+
+// A comparison whose left operand is a text, where only the result's number
+// is wanted: a text that compares bytes gives it without a result object.
+bool BinaryOperatorNode::compareText(VariablePointer leftValue, const ScopePointer& globalScope,
+                                     const ScopePointer& localScope, double& out, VariablePointer& value)
+{
+    VariablePointer rightValue = right->execute(globalScope, localScope);
+    if (!rightValue) {
+        value = failInvalidExpression();
+        return false;
+    }
+    if (static_cast<const Variables::StringVariable&>(*leftValue).compareBytes(arithmetic, *rightValue, out)) {
+        return true;
+    }
+    value = operate(leftValue, rightValue);
+    return false;
 }
 
 Node::VariablePointer BinaryOperatorNode::operateOnNumber(VariablePointer leftValue, double leftNumber,

@@ -63,6 +63,8 @@ private:
                                          double& out, VariablePointer& value);
     // The operation of a plain number left operand, given as its object or
     // only as its number, with a right operand that is not a plain number.
+    bool compareText(VariablePointer leftValue, const ScopePointer& globalScope, const ScopePointer& localScope,
+                     double& out, VariablePointer& value);
     VariablePointer operateOnNumber(VariablePointer leftValue, double leftNumber, const VariablePointer& rightValue);
     BinaryOperatorNode* spineChild() const
     {

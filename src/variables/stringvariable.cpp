@@ -102,7 +102,24 @@ VariablePointer StringVariable::create(const PassablePointer& passable, std::str
 
 VariablePointer StringVariable::create(const PassablePointer& passable, std::string_view text)
 {
+    if (text.size() == 1) {
+        return create(passable, oneByteBuffer(text[0]), 1);
+    }
     return create(passable, newBuffer(text), text.size());
+}
+
+// Texts of one byte (what indexing and mid(s, i, 1) give) share one buffer per
+// byte value, which a join may extend past the byte: the texts see only their
+// first byte, and a buffer extended so is replaced for the next text. Never
+// destroyed, so that a text released during program exit still finds it.
+const StringVariable::Buffer& StringVariable::oneByteBuffer(char byte)
+{
+    static auto* const buffers = new Buffer[256];
+    Buffer& buffer = buffers[static_cast<unsigned char>(byte)];
+    if (!buffer || buffer->size() != 1) {
+        buffer = newBuffer(std::string_view(&byte, 1));
+    }
+    return buffer;
 }
 
 VariablePointer StringVariable::create(const PassablePointer& passable, Buffer buffer, std::size_t length)
@@ -302,6 +319,18 @@ VariablePointer StringVariable::compare(Relation relation, const char* operation
         break;
     }
     return DoubleVariable::create(passable, holds ? 1.0 : 0.0);
+}
+
+bool StringVariable::compareBytes(DoubleVariable::Arithmetic operation, Variable& other, double& out) const
+{
+    const std::string_view own = text();
+    if (Helpers::TypeDetector::isNumeric(own)) {
+        return false;
+    }
+    std::string scratch;
+    const int order = own.compare(other.textView(scratch));
+    out = DoubleVariable::combine(operation, static_cast<double>(order), 0.0);
+    return true;
 }
 
 VariablePointer StringVariable::ifUnder(const VariablePointer& other, const TokenPointer& token)

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "variables/doublevariable.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
@@ -82,6 +83,12 @@ public:
     VariablePointer sort() override;
     VariablePointer size() override;
 
+    // A comparison of this text with other as a plain number, where it
+    // compares bytes (this text is not numeric): what the comparison's result
+    // object would hold; false, doing nothing, for a numeric text. operation
+    // is one of the six comparisons.
+    bool compareBytes(DoubleVariable::Arithmetic operation, Variable& other, double& out) const;
+
     // Outside the value interface; nothing in the interpreter calls them.
     std::string getDoubleValue() const { return std::string(text()); }
     VariablePointer addEqual(const VariablePointer& other, const TokenPointer& token);
@@ -108,6 +115,7 @@ private:
     void assign(std::string newText);
     static Buffer newBuffer(std::string text);
     static Buffer newBuffer(std::string_view text);
+    static const Buffer& oneByteBuffer(char byte);
 
     // The text is the first `length` bytes of `buffer` (no buffer: the empty
     // text). A join appends to the buffer of a value whose text runs to the
