@@ -16,6 +16,8 @@ public:
     ~NameableObject() = default;
 
     const std::string& getName() const { return name ? *name : noName; }
+    // The name other has, without looking the text up again.
+    void takeNameOf(const NameableObject& other) { name = other.name; }
     void setName(std::string_view newName)
     {
         if (!name || *name != newName) {

@@ -102,7 +102,9 @@ Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, cons
     const std::string key = indexValue->toString();
     if (!current->get(key, token)) {
         // The inner table carries the name of the table that holds it.
-        current->set(key, Variables::HashTableVariable::create(passable, current->getName()), token);
+        auto inner = Variables::HashTableVariable::create(passable);
+        inner->takeNameOf(*current);
+        current->set(key, inner, token);
     }
     return current->get(key, token);
 }

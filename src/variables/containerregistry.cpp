@@ -97,8 +97,10 @@ void ContainerRegistry::countContainerOwners()
     class Counter final : public HeldVisitor {
     public:
         explicit Counter(unsigned pass) : HeldVisitor(false, pass) {}
+        std::size_t shown = 0;
         void visit(VariablePointer& held) override
         {
+            ++shown;
             Member* const member = held ? held->containerMember() : nullptr;
             if (!member || member->mark == Member::Mark::Idle) {
                 return;
@@ -111,7 +113,9 @@ void ContainerRegistry::countContainerOwners()
         }
     } counter(++passes);
     for (Member* member = first; member; member = member->next) {
+        counter.shown = 0;
         member->visitHeld(counter);
+        member->heldCount = counter.shown;
     }
 }
 
@@ -150,11 +154,13 @@ void ContainerRegistry::keepReachable()
 std::vector<ContainerRegistry::VariablePointer> ContainerRegistry::takeGarbage()
 {
     std::vector<Member*> garbage;
-    Tally tally(++passes);
+    // At least as many as the garbage holds: entries shared by several
+    // tables were counted once, at whichever visited them first.
+    std::size_t count = 0;
     for (Member* member = first; member; member = member->next) {
         if (member->mark == Member::Mark::Counted) {
             garbage.push_back(member);
-            member->visitHeld(tally);
+            count += member->heldCount;
         } else {
             member->mark = Member::Mark::Idle;
         }
@@ -162,7 +168,7 @@ std::vector<ContainerRegistry::VariablePointer> ContainerRegistry::takeGarbage()
     // Everything that can fail is done before the first value moves. Moving
     // destroys nothing: the values are released only once all are taken.
     std::vector<VariablePointer> held;
-    held.reserve(tally.count);
+    held.reserve(count);
     Taker taker(held, ++passes);
     for (Member* member : garbage) {
         member->visitHeld(taker);

@@ -77,6 +77,9 @@ public:
         Member* previous = nullptr;
         Member* next = nullptr;
         long outsideOwners = 0;
+        // The values the member showed in the pass that counts owners: taking
+        // the garbage's values then needs no pass of its own to size the list.
+        std::size_t heldCount = 0;
         Mark mark = Mark::Idle;
     };
 

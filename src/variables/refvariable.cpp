@@ -11,14 +11,16 @@
 namespace OrvoInterpreter::Variables {
 
 RefVariable::RefVariable(PassablePointer passable, VariablePointer target)
-    : Variable(std::move(passable), target->getName()), target(std::move(target))
+    : Variable(std::move(passable)), target(std::move(target))
 {
+    takeNameOf(*this->target);
     track(this);
 }
 
 RefVariable::RefVariable(PassablePointer passable, VariablePointer target, TokenPointer token)
-    : Variable(std::move(passable), target->getName(), std::move(token)), target(std::move(target))
+    : Variable(std::move(passable), std::move(token)), target(std::move(target))
 {
+    takeNameOf(*this->target);
     track(this);
 }
 
