@@ -58,8 +58,9 @@ public:
             ++denseCount;
         } else if (slot.isObject()) {
             --objectCount;
+            slot.clear();
         }
-        slot.setNumber(number);
+        slot.assignNumber(number);
         return true;
     }
 

@@ -46,7 +46,12 @@ public:
     void setNumber(double value)
     {
         clear();
-        if (std::isnan(value)) {
+        assignNumber(value);
+    }
+    // setNumber for a slot that holds no object.
+    void assignNumber(double value)
+    {
+        if (value != value) {
             value = std::copysign(std::numeric_limits<double>::quiet_NaN(), value);
         }
         bits = std::bit_cast<std::uint64_t>(value);
