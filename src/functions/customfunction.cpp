@@ -423,7 +423,17 @@ inline void CustomFunction::bindToSlots(const TokenPointer& callToken, const Sco
             }
             slots.store(slot, std::move(value));
         }
-        void nothing(std::size_t index) { Variables::CallSlots::clear(slots[parameters[index]]); }
+        // The parameter is absent, unless its name was given before: the
+        // earlier argument then stays, as it does for a table of names.
+        void nothing(std::size_t index)
+        {
+            for (std::size_t earlier = 0; earlier < index; ++earlier) {
+                if (parameters[earlier] == parameters[index]) {
+                    return;
+                }
+            }
+            Variables::CallSlots::clear(slots[parameters[index]]);
+        }
     };
     bindArguments(callToken, globalScope, localScope, argumentNodes,
                   Binder{parameterSlots.data(), callScope->getSlots()});
