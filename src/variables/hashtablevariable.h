@@ -5,9 +5,9 @@
 // hands an element out: copying a table that is then only read costs nothing.
 // Entries are shared only where no holder could tell: every object in them
 // must be held there alone and be what its own copy would be (no name, no
-// constant), in the tables among them as well; elements of a shared table are
-// read in place, and whatever may change or keep an element first takes a
-// copy of the entries for the table it works on.
+// constant, no reference to a table), in the tables among them as well;
+// elements of a shared table are read in place, and whatever may change or
+// keep an element first takes a copy of the entries for the table it works on.
 #pragma once
 
 #include <cstdint>

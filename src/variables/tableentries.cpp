@@ -205,20 +205,6 @@ bool TableEntries::erase(std::string_view key)
     return true;
 }
 
-void TableEntries::clear()
-{
-    dense.clear();
-    denseCount = 0;
-    sparse.clear();
-    buckets.clear();
-    deletedBuckets = 0;
-    sparseIndexKeys = 0;
-    objectCount = 0;
-    sparseOrder.clear();
-    sparseOrderValid = true;
-    verified = true;
-}
-
 std::shared_ptr<TableEntries> TableEntries::make()
 {
     return std::allocate_shared<TableEntries>(Helpers::PoolAllocator<TableEntries>());

@@ -30,8 +30,6 @@ public:
 
     std::size_t size() const { return denseCount + sparse.size(); }
     bool empty() const { return size() == 0; }
-    // How many slots hold objects rather than numbers.
-    std::size_t objects() const { return objectCount; }
 
     // The array's own roads, inline for the loops that fill and read arrays:
     // the slot at an index within the array (null where absent or beyond it),
@@ -75,8 +73,6 @@ public:
     void storeObject(TableSlot& slot, VariablePointer object);
     // Removes the entry of the key; false where there was none.
     bool erase(std::string_view key);
-    // Drops every entry.
-    void clear();
 
     // Whether every object held here, and in the tables among them, was found
     // held here alone and to be what its copy would be, and nothing has been
@@ -156,22 +152,6 @@ public:
             }
         }
         return true;
-    }
-
-    // Every entry in storage order (arrays first), for walks whose result does
-    // not depend on the order: visit(key, slot).
-    template <typename Visit>
-    void forEach(Visit&& visit)
-    {
-        char buffer[16];
-        for (std::uint32_t index = 0; index < dense.size(); ++index) {
-            if (!dense[index].isAbsent()) {
-                visit(indexKey(index, buffer), dense[index]);
-            }
-        }
-        for (SparseEntry& entry : sparse) {
-            visit(std::string_view(entry.key), entry.slot);
-        }
     }
 
     // The entries in byte-wise key order, one at a time, so that a walk of
