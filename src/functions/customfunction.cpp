@@ -9,6 +9,7 @@
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
 #include "helpers/runstack.h"
+#include "nodes/childpeek.h"
 #include "nodes/getfuncnode.h"
 #include "nodes/getvarnode.h"
 #include "nodes/literalvalue.h"
@@ -20,6 +21,7 @@
 #include "tokens/token.h"
 #include "variables/doublevariable.h"
 #include "variables/framelayout.h"
+#include "variables/hashtablevariable.h"
 #include "variables/scope.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
@@ -102,39 +104,87 @@ bool CustomFunction::slotsAreParameters() const
     return distinct == slotCount;
 }
 
-bool CustomFunction::runNumberBody(const ScopePointer& callScope, double& result, const Nodes::NumberNode*& literal,
-                                   bool& gaveUp)
+const NumberBody* CustomFunction::numberBodyToRun()
 {
 #ifdef ORVO_FUZZING
     // Fuzzing builds count every node a run enters against their step budget.
-    (void)callScope;
-    (void)result;
-    (void)literal;
-    (void)gaveUp;
-    return false;
+    return nullptr;
 #else
     if (!slotted || numberBodiesHeldBack != 0) {
-        return false;
+        return nullptr;
     }
-    const NumberBody* tree = numberBody();
-    if (!tree) {
-        return false;
-    }
-    double slots[NumberBody::maximumSlots] = {};
-    for (const std::size_t slot : parameterSlots) {
-        if (!Variables::CallSlots::peekNumber(callScope->slot(slot), slots[slot])) {
-            return false;
-        }
-    }
+    return numberBody();
+#endif
+}
+
+bool CustomFunction::runNumberBody(const NumberBody& tree, const NumberBody::Value* slots, double& result,
+                                   const Nodes::NumberNode*& literal, bool& gaveUp)
+{
     // Where the stack nears its end the calls within give up, as a call would fail there.
-    const char* const lowest = lowestCallAddress();
-    numberCallLowest = lowest;
-    if (tree->run(slots, result, literal)) {
+    numberCallLowest = lowestCallAddress();
+    if (tree.run(slots, result, literal)) {
         return true;
     }
     gaveUp = true;
     return false;
-#endif
+}
+
+bool CustomFunction::runNumberBody(const ScopePointer& callScope, double& result, const Nodes::NumberNode*& literal,
+                                   bool& gaveUp)
+{
+    const NumberBody* tree = numberBodyToRun();
+    if (!tree) {
+        return false;
+    }
+    NumberBody::Value slots[NumberBody::maximumSlots];
+    for (const std::size_t slot : parameterSlots) {
+        Variables::CallSlots::Slot& bound = callScope->slot(slot);
+        if (double number = 0.0; Variables::CallSlots::peekNumber(bound, number)) {
+            slots[slot] = NumberBody::Value::ofNumber(number);
+            continue;
+        }
+        if (!bound.value || !Variables::HashTableVariable::isPlain(*bound.value)) {
+            return false;
+        }
+        slots[slot] = NumberBody::Value::ofTable(static_cast<Variables::HashTableVariable*>(bound.value.get()));
+    }
+    return runNumberBody(*tree, slots, result, literal, gaveUp);
+}
+
+// Before any binding: where every argument can be peeked at, as a number or
+// as a table that a variable or an element holds, the number body runs on
+// them with no scope and no copies; the argument nodes, which would make
+// nothing else happen, do not run.
+bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                              const NodeList& argumentNodes, double& result,
+                                              const Nodes::NumberNode*& literal, bool& gaveUp)
+{
+    const NumberBody* tree = numberBodyToRun();
+    if (!tree || passable->getErrorManager()->any() || localScope->getReturnValue()) {
+        return false;
+    }
+    NumberBody::Value slots[NumberBody::maximumSlots];
+    for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
+        Nodes::Node* argument = argumentNodes[index].get();
+        NumberBody::Value& bound = slots[parameterSlots[index]];
+        if (!argument) {
+            return false;
+        }
+        if (double number = 0.0; Nodes::ChildPeek::number(*argument, globalScope, localScope, number, 0)) {
+            bound = NumberBody::Value::ofNumber(number);
+            continue;
+        }
+        Variables::HashTableVariable* table = Nodes::ChildPeek::table(*argument, globalScope, localScope);
+        if (!table) {
+            return false;
+        }
+        bound = NumberBody::Value::ofTable(table);
+    }
+    if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
+        return false;
+    }
+    const ActiveCall depth;
+    return runNumberBody(*tree, slots, result, literal, gaveUp);
 }
 
 CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
@@ -253,6 +303,12 @@ inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePoint
         result = failArgumentCount(callToken);
         return false;
     }
+    bool gaveUp = false;
+    const Nodes::NumberNode* literal = nullptr;
+    if (double value = 0.0;
+        runNumberBodyOnArguments(globalScope, localScope, argumentNodes, value, literal, gaveUp)) {
+        return numberBodyResult<wantNumber>(value, literal, number, result);
+    }
     // Endless recursion must end with an error line, not by exhausting the
     // stack: the caller's calls then push their trace entries as usual.
     if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
@@ -277,16 +333,8 @@ inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePoint
         result = emptyResult;
         return false;
     }
-    bool gaveUp = false;
-    const Nodes::NumberNode* literal = nullptr;
-    if (double value = 0.0; runNumberBody(callScope, value, literal, gaveUp)) {
-        if constexpr (wantNumber) {
-            number = value;
-            return true;
-        }
-        // The nodes hand out a returned literal's own object.
-        result = literal ? literal->getValue() : Variables::DoubleVariable::create(passable, value);
-        return false;
+    if (double value = 0.0; !gaveUp && runNumberBody(callScope, value, literal, gaveUp)) {
+        return numberBodyResult<wantNumber>(value, literal, number, result);
     }
     const HoldBackNumberBodies holdBack(gaveUp);
     callScope->setWantsNumber(wantNumber);
@@ -304,6 +352,19 @@ inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePoint
     if constexpr (wantNumber) {
         return callScope->takeReturnNumber(result, number);
     }
+    return false;
+}
+
+template <bool wantNumber>
+inline bool CustomFunction::numberBodyResult(double value, const Nodes::NumberNode* literal, double& number,
+                                             VariablePointer& result) const
+{
+    if constexpr (wantNumber) {
+        number = value;
+        return true;
+    }
+    // The nodes hand out a returned literal's own object.
+    result = literal ? literal->getValue() : Variables::DoubleVariable::create(passable, value);
     return false;
 }
 

@@ -109,6 +109,16 @@ private:
     // left the call to the nodes.
     bool runNumberBody(const ScopePointer& callScope, double& result, const Nodes::NumberNode*& literal,
                        bool& gaveUp);
+    bool runNumberBodyOnArguments(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                  const NodeList& argumentNodes, double& result, const Nodes::NumberNode*& literal,
+                                  bool& gaveUp);
+    bool runNumberBody(const NumberBody& tree, const NumberBody::Value* slots, double& result,
+                       const Nodes::NumberNode*& literal, bool& gaveUp);
+    // The number body to run now, if there is one and none is held back.
+    const NumberBody* numberBodyToRun();
+    template <bool wantNumber>
+    bool numberBodyResult(double value, const Nodes::NumberNode* literal, double& number,
+                          VariablePointer& result) const;
     const NumberBody* translateNumberBody();
     // The user-defined calls active on this thread. The interpreter runs one
     // script at a time per thread, and ActiveCall undoes every increment, so

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "functions/customfunction.h"
+#include "nodes/arraygetnode.h"
 #include "nodes/binaryoperatornode.h"
 #include "nodes/bracketnode.h"
 #include "nodes/getfuncnode.h"
@@ -13,6 +14,9 @@
 #include "nodes/numbernode.h"
 #include "nodes/runnode.h"
 #include "nodes/setreturnnode.h"
+#include "nodes/textnode.h"
+#include "variables/hashtablevariable.h"
+#include "variables/stringvariable.h"
 
 namespace OrvoInterpreter::Functions {
 
@@ -94,6 +98,9 @@ private:
         if (&type == &typeid(Nodes::GetFuncNode)) {
             return callOf(static_cast<const Nodes::GetFuncNode&>(node), out);
         }
+        if (&type == &typeid(Nodes::ArrayGetNode)) {
+            return elementOf(static_cast<const Nodes::ArrayGetNode&>(node), out);
+        }
         if (!Nodes::BinaryOperatorNode::isBinaryOperator(node.getType())) {
             return false;
         }
@@ -102,6 +109,31 @@ private:
         out.operands.resize(2);
         return combined.getLeft() && combined.getRight() && combined.numberOperation(out.operation) &&
                expression(*combined.getLeft(), out.operands[0]) && expression(*combined.getRight(), out.operands[1]);
+    }
+
+    // An element of a parameter, by a text literal or a number.
+    bool elementOf(const Nodes::ArrayGetNode& node, Expression& out) const
+    {
+        const auto& base = node.getBase();
+        const auto& index = node.getIndex();
+        std::size_t slot = 0;
+        if (!base || !index || &typeid(*base) != &typeid(Nodes::GetVarNode) ||
+            !static_cast<const Nodes::GetVarNode&>(*base).frameSlot(slot) || slot >= function.slotTotal()) {
+            return false;
+        }
+        out.kind = ExpressionKind::Element;
+        out.slot = slot;
+        if (&typeid(*index) == &typeid(Nodes::TextNode)) {
+            const auto& text = static_cast<const Nodes::TextNode&>(*index).getValue();
+            if (!text || &typeid(*text) != &typeid(Variables::StringVariable)) {
+                return false;
+            }
+            out.textKey = true;
+            out.key = text->toString();
+            return true;
+        }
+        out.operands.resize(1);
+        return expression(*index, out.operands[0]);
     }
 
     bool callOf(const Nodes::GetFuncNode& node, Expression& out) const
@@ -143,12 +175,12 @@ std::unique_ptr<NumberBody> NumberBody::compile(CustomFunction& function)
     return body;
 }
 
-bool NumberBody::run(const double* slots, double& result, const Nodes::NumberNode*& literal) const
+bool NumberBody::run(const Value* slots, double& result, const Nodes::NumberNode*& literal) const
 {
     return execute(statements, slots, result, literal) == Outcome::Returned;
 }
 
-NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, const double* slots, double& result,
+NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, const Value* slots, double& result,
                                         const Nodes::NumberNode*& literal)
 {
     for (const Statement& statement : block) {
@@ -175,10 +207,12 @@ NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, con
 
 // A parameter or a literal read in place, so that the commonest operands and
 // arguments take no call of their own; false for any other kind.
-inline bool NumberBody::leaf(const Expression& expression, const double* slots, double& out, bool& gaveUp)
+[[gnu::always_inline]] inline bool NumberBody::leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp)
 {
     if (expression.kind == ExpressionKind::Slot) {
-        out = slots[expression.slot];
+        const Value value = slots[expression.slot];
+        out = value.number();
+        gaveUp = value.isTable();
         return true;
     }
     if (expression.kind == ExpressionKind::Literal) {
@@ -190,7 +224,7 @@ inline bool NumberBody::leaf(const Expression& expression, const double* slots, 
     return false;
 }
 
-inline bool NumberBody::operand(const Expression& expression, const double* slots, double& out)
+[[gnu::always_inline]] inline bool NumberBody::operand(const Expression& expression, const Value* slots, double& out)
 {
     bool gaveUp = false;
     if (leaf(expression, slots, out, gaveUp)) {
@@ -199,7 +233,7 @@ inline bool NumberBody::operand(const Expression& expression, const double* slot
     return evaluate(expression, slots, out);
 }
 
-bool NumberBody::evaluate(const Expression& expression, const double* slots, double& out)
+bool NumberBody::evaluate(const Expression& expression, const Value* slots, double& out)
 {
     switch (expression.kind) {
     case ExpressionKind::Slot:
@@ -218,11 +252,47 @@ bool NumberBody::evaluate(const Expression& expression, const double* slots, dou
         const Nodes::NumberNode* literal = nullptr;
         return call(expression, slots, out, literal);
     }
+    case ExpressionKind::Element:
+        return element(expression, slots, out);
     }
     return false;
 }
 
-bool NumberBody::call(const Expression& call, const double* slots, double& out, const Nodes::NumberNode*& literal)
+// What reading the element of the parameter's copy would give, where that is
+// a plain number; an absent key, another value, or a key whose element the
+// table handed out before (it may have been changed since) give up.
+bool NumberBody::element(const Expression& expression, const Value* slots, double& out)
+{
+    Variables::HashTableVariable* table = slots[expression.slot].table();
+    if (!table) {
+        return false;
+    }
+    const Variables::TableSlot* found = nullptr;
+    if (expression.textKey) {
+        found = table->peekAt(std::string_view(expression.key));
+    } else {
+        double index = 0.0;
+        if (!operand(expression.operands[0], slots, index)) {
+            return false;
+        }
+        found = table->peekAt(index);
+    }
+    if (!found) {
+        return false;
+    }
+    if (found->isNumber()) {
+        out = found->number();
+        return true;
+    }
+    const Variables::Variable& held = *found->object();
+    if (!Variables::DoubleVariable::isPlain(held)) {
+        return false;
+    }
+    out = static_cast<const Variables::DoubleVariable&>(held).getDoubleValue();
+    return true;
+}
+
+bool NumberBody::call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal)
 {
     CustomFunction& callee = *call.callee;
     const NumberBody* body = callee.numberBody();
@@ -231,12 +301,21 @@ bool NumberBody::call(const Expression& call, const double* slots, double& out, 
     }
     // Every slot is a parameter's, so binding fills each. Bound in order, as
     // the nodes bind them: of a name given twice the later wins.
-    double frame[maximumSlots];
+    Value frame[maximumSlots];
     const std::vector<Expression>& arguments = call.operands;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
-        if (!operand(arguments[index], slots, frame[call.inOrder ? index : callee.parameterSlot(index)])) {
+        Value& bound = frame[call.inOrder ? index : callee.parameterSlot(index)];
+        const Expression& argument = arguments[index];
+        // A parameter passes on as it is, a table too.
+        if (argument.kind == ExpressionKind::Slot) {
+            bound = slots[argument.slot];
+            continue;
+        }
+        double number = 0.0;
+        if (!operand(argument, slots, number)) {
             return false;
         }
+        bound = Value::ofNumber(number);
     }
     const CustomFunction::ActiveCall active;
     return body->run(frame, out, literal);

@@ -125,6 +125,12 @@ bool ArrayGetNode::executeNumber(const ScopePointer& globalScope, const ScopePoi
     return false;
 }
 
+Variables::Variable* ArrayGetNode::peekElement(const ScopePointer& globalScope, const ScopePointer& localScope)
+{
+    const Variables::TableSlot* slot = peekSlot(globalScope, localScope, 0);
+    return slot && slot->isObject() ? slot->object().get() : nullptr;
+}
+
 const Variables::TableSlot* ArrayGetNode::peekSlot(const ScopePointer& globalScope, const ScopePointer& localScope,
                                                    int depth)
 {

@@ -29,6 +29,10 @@ public:
     bool executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
                        VariablePointer& value) override;
 
+    // The object execute would give, found without running anything or
+    // changing the table; null where it is a number, absent, or only execute can tell.
+    Variables::Variable* peekElement(const ScopePointer& globalScope, const ScopePointer& localScope);
+
     const NodePointer& getBase() const { return base; }
     const NodePointer& getIndex() const { return index; }
 
