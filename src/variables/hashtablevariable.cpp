@@ -656,60 +656,106 @@ void HashTableVariable::unset(const std::string& key, const TokenPointer&)
 // tables below, can change.
 bool HashTableVariable::sharable(TableEntries& entries)
 {
+    using Check = TableEntries::Check;
     if (entries.isVerified()) {
         return true;
     }
-    static unsigned stamps = 0;
-    const unsigned stamp = ++stamps;
-    std::vector<TableEntries*> pending{&entries};
-    std::vector<TableEntries*> checked;
-    while (!pending.empty()) {
-        TableEntries* next = pending.back();
-        pending.pop_back();
-        if (next->isVerified() || next->checkedStamp == stamp) {
-            continue;
-        }
-        next->checkedStamp = stamp;
-        bool passes = true;
-        next->forEachObject([&](TableSlot& slot) {
-            const VariablePointer& object = slot.object();
-            if (!passes) {
-                return;
-            }
-            const Variable& held = *object;
-            if (object.use_count() != 1 || held.getToken()) {
-                passes = false;
-            } else if (isPlainNumberOrText(held)) {
-                passes = held.getName().empty();
-            } else if (HashTableVariable::isPlain(held)) {
-                const auto& table = static_cast<const HashTableVariable&>(held);
-                passes = held.getName().empty() && !table.walking && !table.handedOut;
-                if (passes && table.entries) {
-                    pending.push_back(table.entries.get());
-                }
-            } else if (&typeid(held) == &typeid(RefVariable)) {
-                // A listing follows a reference to a table, and whether it meets a
-                // table again depends on which tables are the same: the copy's
-                // inner tables must then be its own.
-                const auto& reference = static_cast<const RefVariable&>(held);
-                passes = reference.namedAfterTarget() && reference.getTarget()->getType() != Types::VarType::ARRAY;
-            } else {
-                passes = false;
-            }
-        });
-        if (!passes) {
+    if (entries.checkedStamp == checkStamp) {
+        // Entries met again inside their own walk count as passing: they pass
+        // or fail with the walk that reached them first.
+        return entries.checkState != Check::Failed;
+    }
+    // Depth first, one level a frame, each level's inner entries taken in turn.
+    struct Frame {
+        TableEntries* entries;
+        std::vector<TableEntries*> inner;
+        std::size_t next = 0;
+    };
+    std::vector<Frame> path;
+    std::vector<TableEntries*> passed;
+    const auto enter = [&](TableEntries& level) {
+        level.checkedStamp = checkStamp;
+        level.checkState = Check::Running;
+        Frame frame{&level, {}};
+        if (!objectsPass(level, frame.inner)) {
             return false;
         }
-        checked.push_back(next);
+        path.push_back(std::move(frame));
+        return true;
+    };
+    bool passes = enter(entries);
+    while (passes && !path.empty()) {
+        Frame& frame = path.back();
+        if (frame.next == frame.inner.size()) {
+            frame.entries->checkState = Check::Passed;
+            passed.push_back(frame.entries);
+            path.pop_back();
+            continue;
+        }
+        TableEntries& inner = *frame.inner[frame.next++];
+        if (inner.isVerified() || inner.checkedStamp == checkStamp) {
+            passes = inner.isVerified() || inner.checkState != Check::Failed;
+            continue;
+        }
+        passes = enter(inner);
     }
-    for (TableEntries* passed : checked) {
-        passed->setVerified();
+    if (passes) {
+        for (TableEntries* level : passed) {
+            level->setVerified();
+        }
+        return true;
     }
-    return true;
+    // A failure below fails every level above it. A level that passed may have
+    // leant on one of those, so it is asked afresh when it comes up again.
+    entries.checkState = Check::Failed;
+    for (Frame& frame : path) {
+        frame.entries->checkState = Check::Failed;
+    }
+    for (TableEntries* level : passed) {
+        level->checkedStamp = 0;
+    }
+    return false;
+}
+
+// The objects of one level: inner tables that pass so far go to inner.
+bool HashTableVariable::objectsPass(TableEntries& level, std::vector<TableEntries*>& inner)
+{
+    bool passes = true;
+    level.forEachObject([&](TableSlot& slot) {
+        const VariablePointer& object = slot.object();
+        if (!passes) {
+            return;
+        }
+        const Variable& held = *object;
+        if (object.use_count() != 1 || held.getToken()) {
+            passes = false;
+        } else if (isPlainNumberOrText(held)) {
+            passes = held.getName().empty();
+        } else if (HashTableVariable::isPlain(held)) {
+            const auto& table = static_cast<const HashTableVariable&>(held);
+            passes = held.getName().empty() && !table.walking && !table.handedOut;
+            if (passes && table.entries) {
+                inner.push_back(table.entries.get());
+            }
+        } else if (&typeid(held) == &typeid(RefVariable)) {
+            // A listing follows a reference to a table, and whether it meets a
+            // table again depends on which tables are the same: the copy's
+            // inner tables must then be its own.
+            const auto& reference = static_cast<const RefVariable&>(held);
+            passes = reference.namedAfterTarget() && reference.getTarget()->getType() != Types::VarType::ARRAY;
+        } else {
+            passes = false;
+        }
+    });
+    if (!passes) {
+        level.checkState = TableEntries::Check::Failed;
+    }
+    return passes;
 }
 
 bool HashTableVariable::copyWouldShare()
 {
+    ++checkStamp;
     return !entries || (!handedOut && sharable(*entries));
 }
 
@@ -722,6 +768,8 @@ VariablePointer HashTableVariable::clone(const TokenPointer&)
     if (handedOut) {
         ownEntries();
     }
+    // One check for the whole copy: the walk below asks each level again.
+    ++checkStamp;
     if (sharable(*entries)) {
         copy->entries = entries;
         return copy;

@@ -153,6 +153,10 @@ private:
     std::shared_ptr<TableEntries> privateCopy(TableEntries& shared);
     void copyDeeply(const std::shared_ptr<HashTableVariable>& root);
     static bool sharable(TableEntries& entries);
+    static bool objectsPass(TableEntries& level, std::vector<TableEntries*>& inner);
+    // The check of sharing now running (see sharable); a copy keeps one
+    // throughout, so that what it found of a level holds while it copies.
+    static inline std::uint64_t checkStamp = 0;
     static bool indexOf(double number, std::uint32_t& index);
     // indexOf's road for the whole numbers that loops count with.
     static bool isExactIndex(double number, std::uint32_t& index)

@@ -85,8 +85,12 @@ public:
     // The collection pass that last visited these entries, so that entries
     // shared by several tables count once.
     unsigned visitedPass = 0;
-    // The check of verification that last reached these entries.
-    unsigned checkedStamp = 0;
+    // The check of sharing that last reached these entries, and what it found
+    // here: a failure holds for the rest of that check, so that a copy asks
+    // each level once, however deep the failing object lies below it.
+    enum class Check : unsigned char { Running, Passed, Failed };
+    std::uint64_t checkedStamp = 0;
+    Check checkState = Check::Running;
 
     // The key of an array index: its decimal text, written into buffer.
     static std::string_view indexKey(std::uint32_t index, char (&buffer)[16]);
