@@ -19,6 +19,7 @@ ArrayGetNode::ArrayGetNode(std::shared_ptr<Passable> passable, TokenPointer toke
                            NodePointer index)
     : Node("ArrayGetNode", std::move(passable), std::move(token)), base(std::move(base)), index(std::move(index))
 {
+    changesValues = mayChange(this->base) || mayChange(this->index);
 }
 
 ArrayGetNode::~ArrayGetNode()

@@ -138,12 +138,10 @@ void ArraySetNode::store(const VariablePointer& current, const ScopePointer& glo
 void ArraySetNode::storeInTable(Variables::HashTableVariable& table, Variables::Variable& indexValue,
                                 const ScopePointer& globalScope, const ScopePointer& localScope) const
 {
-    const bool numberIndex = Variables::DoubleVariable::isPlain(indexValue);
-    const double index = numberIndex ? static_cast<Variables::DoubleVariable&>(indexValue).getDoubleValue() : 0.0;
     double number = 0.0;
     if (value && mayPeek(localScope) && value->peekNumber(globalScope, localScope, number, 0)) {
-        if (numberIndex) {
-            table.storeNumberAt(index, number);
+        if (Variables::DoubleVariable::isPlain(indexValue)) {
+            table.storeNumberAt(static_cast<Variables::DoubleVariable&>(indexValue).getDoubleValue(), number);
         } else {
             std::string scratch;
             table.storeNumber(indexValue.textView(scratch), number);
@@ -155,8 +153,10 @@ void ArraySetNode::storeInTable(Variables::HashTableVariable& table, Variables::
         return;
     }
     VariablePointer copy = Variables::Variable::storedCopy(std::move(newValue), token);
-    if (numberIndex) {
-        table.keepAt(index, std::move(copy));
+    // The key is the index's text as it is now: the value may have changed
+    // the index's object (t[g] = g++).
+    if (Variables::DoubleVariable::isPlain(indexValue)) {
+        table.keepAt(static_cast<Variables::DoubleVariable&>(indexValue).getDoubleValue(), std::move(copy));
     } else {
         table.keep(indexValue.toString(), std::move(copy));
     }

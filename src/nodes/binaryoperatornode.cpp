@@ -20,6 +20,7 @@ BinaryOperatorNode::BinaryOperatorNode(const std::string& name, std::shared_ptr<
                                        TokenPointer token, NodePointer left, NodePointer right)
     : Node(name, std::move(passable), std::move(token)), left(std::move(left)), right(std::move(right))
 {
+    changesValues = mayChange(this->left) || mayChange(this->right);
 }
 
 BinaryOperatorNode::~BinaryOperatorNode()
@@ -118,7 +119,10 @@ inline bool BinaryOperatorNode::evaluate(const ScopePointer& globalScope, const 
                                          double& out, VariablePointer& value)
 {
     Variables::DoubleVariable::Arithmetic operation{};
-    if (!combinesNumbers(operation)) {
+    // The operation takes the very object the left operand gave, as it is once
+    // the right operand has run: a right operand that may change it (g + g++)
+    // leaves no number of the left to read first.
+    if (!combinesNumbers(operation) || mayChange(right)) {
         value = finish(left->execute(globalScope, localScope), globalScope, localScope);
         return false;
     }

@@ -11,6 +11,7 @@ BitwiseComplementNode::BitwiseComplementNode(std::shared_ptr<Passable> passable,
                                              NodePointer operand)
     : Node("BitwiseComplementNode", std::move(passable), std::move(token)), operand(std::move(operand))
 {
+    changesValues = mayChange(this->operand);
 }
 
 Node::VariablePointer BitwiseComplementNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)

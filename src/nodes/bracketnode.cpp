@@ -9,6 +9,7 @@ namespace OrvoInterpreter::Nodes {
 BracketNode::BracketNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand)
     : Node("BracketNode", std::move(passable), std::move(token)), operand(std::move(operand))
 {
+    changesValues = mayChange(this->operand);
 }
 
 Node::VariablePointer BracketNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)

@@ -13,6 +13,7 @@ namespace OrvoInterpreter::Nodes {
 GetVarNode::GetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName)
     : Node("GetVarNode", std::move(passable), std::move(token)), variableName(std::move(variableName))
 {
+    changesValues = false;
 }
 
 Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)

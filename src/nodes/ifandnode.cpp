@@ -10,6 +10,7 @@ namespace OrvoInterpreter::Nodes {
 IfAndNode::IfAndNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
     : Node("IfAndNode", std::move(passable), std::move(token)), left(std::move(left)), right(std::move(right))
 {
+    changesValues = mayChange(this->left) || mayChange(this->right);
 }
 
 Node::VariablePointer IfAndNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)

@@ -10,6 +10,7 @@ namespace OrvoInterpreter::Nodes {
 IfOrNode::IfOrNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
     : Node("IfOrNode", std::move(passable), std::move(token)), left(std::move(left)), right(std::move(right))
 {
+    changesValues = mayChange(this->left) || mayChange(this->right);
 }
 
 Node::VariablePointer IfOrNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)

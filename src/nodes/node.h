@@ -75,6 +75,14 @@ public:
     // variable by its name takes the slot of that name in the function's calls.
     virtual void placeInFrame(Variables::FrameLayout&) {}
 
+    // Whether running the node may change a value in place or a variable: an
+    // assignment, ++ or --, an element store or a call somewhere in it. An
+    // operand evaluated before such a node must be read as its object once
+    // that node has run, never as the number it held before. Recorded as the
+    // parser builds the tree, children first.
+    bool mayChangeValues() const { return changesValues; }
+    static bool mayChange(const NodePointer& node) { return node && node->changesValues; }
+
     const std::string& getName() const { return nodeName; }
     const std::string& getNodeName() const { return nodeName; }
     const TokenPointer& getToken() const { return token; }
@@ -123,6 +131,9 @@ protected:
     static inline const VariablePointer emptyResult{};
     TokenPointer token;
     std::shared_ptr<Passable> passable;
+    // Every kind of node may, but literals, variable reads and the operators
+    // and element reads whose children may not.
+    bool changesValues = true;
 };
 
 } // namespace OrvoInterpreter::Nodes

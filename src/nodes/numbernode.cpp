@@ -16,6 +16,7 @@ namespace OrvoInterpreter::Nodes {
 NumberNode::NumberNode(std::shared_ptr<Passable> passable, const TokenPointer& token, const std::string& text)
     : Node("NumberNode", std::move(passable), nullptr), value(LiteralValue::build(this->passable, text))
 {
+    changesValues = false;
     if (!numberTextGivesBack(text)) {
         source = std::make_unique<const Source>(Source{text, token && token->getType() == Types::TokenType::TEXT});
     }

@@ -31,26 +31,18 @@ inline Node::VariablePointer SetReturnNode::returnedValue(const ScopePointer& gl
 
 inline void SetReturnNode::storeReturn(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
-    if (!localScope->wantsNumber()) {
+    // A variable or a call gives an object that may carry a name, which a later
+    // error quoting the return value shows, so it is stored itself; only the
+    // new numbers of operations can be stored as bare numbers.
+    Node& node = *value;
+    if (!localScope->wantsNumber() || &typeid(node) == &typeid(GetVarNode) ||
+        &typeid(node) == &typeid(GetFuncNode)) {
         localScope->setReturnValue(returnedValue(globalScope, localScope));
         return;
     }
-    Node& node = *value;
     double number = 0.0;
     VariablePointer result;
-    bool isNumber = false;
-    if (&typeid(node) == &typeid(GetVarNode)) {
-        auto& variable = static_cast<GetVarNode&>(node);
-        isNumber = variable.peekPlain(globalScope, localScope, number);
-        if (!isNumber) {
-            result = variable.readValue(globalScope, localScope);
-        }
-    } else if (&typeid(node) == &typeid(GetFuncNode)) {
-        isNumber = static_cast<GetFuncNode&>(node).callNumber(globalScope, localScope, number, result);
-    } else {
-        isNumber = node.executeNumber(globalScope, localScope, number, result);
-    }
-    if (isNumber) {
+    if (node.executeNumber(globalScope, localScope, number, result)) {
         localScope->setReturnNumber(number, passable);
     } else {
         localScope->setReturnValue(std::move(result));

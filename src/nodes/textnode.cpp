@@ -12,6 +12,7 @@ namespace OrvoInterpreter::Nodes {
 TextNode::TextNode(std::shared_ptr<Passable> passable, const TokenPointer&, const std::string& text)
     : Node("TextNode", std::move(passable), nullptr), value(LiteralValue::build(this->passable, text))
 {
+    changesValues = false;
 }
 
 Node::VariablePointer TextNode::execute(const ScopePointer&, const ScopePointer& localScope)

@@ -11,6 +11,7 @@ UnaryMinusNode::UnaryMinusNode(std::shared_ptr<Passable> passable, TokenPointer 
     : Node("UnaryMinusNode", std::move(passable), std::move(token)), operand(std::move(operand)),
       minusOne(std::make_shared<Variables::DoubleVariable>(this->passable, -1.0))
 {
+    changesValues = mayChange(this->operand);
 }
 
 Node::VariablePointer UnaryMinusNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)

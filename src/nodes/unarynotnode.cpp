@@ -10,6 +10,7 @@ namespace OrvoInterpreter::Nodes {
 UnaryNotNode::UnaryNotNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand)
     : Node("UnaryNotNode", std::move(passable), std::move(token)), operand(std::move(operand))
 {
+    changesValues = mayChange(this->operand);
 }
 
 Node::VariablePointer UnaryNotNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
