@@ -1,6 +1,7 @@
 #include "orvointerpreter.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include <exception>
 #include <iostream>
@@ -190,31 +191,55 @@ void* runWork(void* argument)
 
 } // namespace
 
-void Interpreter::runOnLargeStack(std::function<void()> work)
+// A thread gives the same room where the stack cannot be switched; false when
+// none could be started.
+bool Interpreter::runOnThread(std::size_t size, std::function<void()>& work)
 {
-    if (Helpers::RunStack::run(runStackSize, work)) {
-        return;
-    }
-    // A thread gives the same room where the stack cannot be switched.
     pthread_attr_t attributes;
     bool started = false;
     pthread_t thread;
     ThreadWork threadWork{&work, nullptr};
     if (pthread_attr_init(&attributes) == 0) {
-        started = pthread_attr_setstacksize(&attributes, runStackSize) == 0 &&
+        started = pthread_attr_setstacksize(&attributes, size) == 0 &&
                   pthread_create(&thread, &attributes, runWork, &threadWork) == 0;
         pthread_attr_destroy(&attributes);
     }
     if (!started) {
-        // Without a thread (for example under a tight address-space limit)
-        // the run still happens, on the caller's stack.
-        work();
-        return;
+        return false;
     }
     pthread_join(thread, nullptr);
     if (threadWork.failure) {
         std::rethrow_exception(threadWork.failure);
     }
+    return true;
+}
+
+// Under a limit on the address space the full size may not be had, and a stack
+// that takes most of what the limit leaves would starve the run of memory: an
+// eighth of the limit at most, which still holds more than the process's stack.
+std::size_t Interpreter::runStackSizeUnderLimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return runStackSize;
+    }
+    std::size_t size = runStackSize;
+    while (size > smallestRunStackSize && size > limit.rlim_cur / 8) {
+        size /= 2;
+    }
+    return size;
+}
+
+void Interpreter::runOnLargeStack(std::function<void()> work)
+{
+    // The limits of nesting and calls follow whichever stack the run gets.
+    for (std::size_t size = runStackSizeUnderLimit(); size >= smallestRunStackSize; size /= 2) {
+        if (Helpers::RunStack::run(size, work) || runOnThread(size, work)) {
+            return;
+        }
+    }
+    // Without either the run still happens, on the caller's stack.
+    work();
 }
 
 } // namespace OrvoInterpreter

@@ -38,6 +38,9 @@ public:
     // per call; the parser's nesting limit and the call-depth limit are sized
     // so that both fit in this with a wide margin, also in sanitizer builds.
     static constexpr std::size_t runStackSize = std::size_t{1} << 30;
+    // The smallest stack of its own a run is worth moving to, where the full
+    // size cannot be had; below it the run stays on the caller's stack.
+    static constexpr std::size_t smallestRunStackSize = std::size_t{16} << 20;
 
     Interpreter();
     Interpreter(const Interpreter&) = delete;
@@ -75,6 +78,8 @@ private:
     // where it can, else on a thread of its own that it waits for, so that the
     // program stays logically single-threaded either way.
     static void runOnLargeStack(std::function<void()> work);
+    static bool runOnThread(std::size_t size, std::function<void()>& work);
+    static std::size_t runStackSizeUnderLimit();
     // Parses and runs the tokens, then prints the errors and the stack trace.
     void run(Tokens::TokenStream& tokens);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs one limited-memory case: a script case as under tests/scripts/ (see run_script.py),
 run with the address space of the interpreter limited, as on a machine whose memory runs
-out. Beside NAME.oc or NAME.gen.py, NAME.limit holds the limit in MiB.
+out. Beside NAME.oc or NAME.gen.py, NAME.limit holds the limit in MiB, and NAME.stack, if
+present, a limit of the process stack in KiB (as `ulimit -s` sets it).
 
     run_limited.py --orvo PATH [--sanitized] tests/limited_memory/NAME.oc
 
@@ -36,10 +37,11 @@ def main():
     if arguments.sanitized:
         print("skipped: a sanitizer build cannot start under an address-space limit")
         return SKIPPED_STATUS
-    # Set here, it holds for the generator and the interpreter alike, which inherit it;
-    # this process stays far below it.
-    limit = limit_of(case)
-    resource.setrlimit(resource.RLIMIT_AS, (limit, resource.getrlimit(resource.RLIMIT_AS)[1]))
+    # For the interpreter alone: this process and a generator need more than some limits leave.
+    run_script.CHILD_LIMITS.append((resource.RLIMIT_AS, limit_of(case)))
+    stack = case.parent / (run_script.case_name(case) + ".stack")
+    if stack.exists():
+        run_script.CHILD_LIMITS.append((resource.RLIMIT_STACK, int(stack.read_text().strip()) << 10))
     return 0 if run_script.check(case, str(Path(arguments.orvo).resolve())) else 1
 
 

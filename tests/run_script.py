@@ -39,6 +39,16 @@ MAX_REPORT_LINES = 200
 
 CASE_SUFFIXES = (".gen.py", ".oc")
 
+# Resource limits, as (resource, soft limit) pairs, that the interpreter's process starts
+# with; this process and a case's generator keep their own.
+CHILD_LIMITS = []
+
+
+def limit_child():
+    import resource
+    for kind, value in CHILD_LIMITS:
+        resource.setrlimit(kind, (value, resource.getrlimit(kind)[1]))
+
 
 def case_name(case):
     for suffix in CASE_SUFFIXES:
@@ -145,7 +155,7 @@ def run(command, folder, stdin_path, env, stdout_path=None):
         # A session of its own, so a timeout also ends whatever the script started.
         process = subprocess.Popen(command, cwd=folder, env=env, stdin=stdin,
                                    stdout=stdout_target, stderr=subprocess.PIPE,
-                                   start_new_session=True)
+                                   start_new_session=True, preexec_fn=limit_child)
         try:
             stdout, stderr = process.communicate(timeout=RUN_TIMEOUT_SECONDS)
             return process.returncode, stdout or b"", stderr

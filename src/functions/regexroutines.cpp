@@ -35,25 +35,32 @@ std::uint64_t availableStack()
 
 } // namespace
 
-const RegexCache::Entry& RegexRoutines::compile(const BuiltinCall& call, std::string_view text)
+const RegexCache::Entry* RegexRoutines::compile(const BuiltinCall& call, std::string_view text)
 {
     constexpr RegexCache::Flags grammar = std::regex::ECMAScript;
     RegexCache& cache = call.passable()->getRegexCache();
     if (const RegexCache::Entry* kept = cache.find(text, grammar)) {
-        return *kept;
+        return kept;
     }
     std::string owned(text);
     // Read first: it refuses, by the compiler's own error, a number that the compiler would overflow on.
     RegexStackEstimate estimate(owned);
+    if (!fits(estimate.compileBytes())) {
+        return nullptr;
+    }
     std::regex pattern(owned, grammar);
-    return cache.keep(std::move(owned), grammar, std::move(pattern), estimate);
+    return &cache.keep(std::move(owned), grammar, std::move(pattern), estimate);
+}
+
+bool RegexRoutines::fits(double bytes)
+{
+    const std::uint64_t available = availableStack();
+    return available > reservedStack && bytes <= static_cast<double>(available - reservedStack);
 }
 
 bool RegexRoutines::fitsOnStack(const RegexStackEstimate& estimate, std::size_t subjectLength)
 {
-    const std::uint64_t available = availableStack();
-    return available > reservedStack &&
-           estimate.bytesFor(subjectLength) <= static_cast<double>(available - reservedStack);
+    return fits(estimate.bytesFor(subjectLength));
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -36,22 +36,32 @@ public:
         const std::string_view patternText = call.value(1)->textView(patternScratch);
         const std::string format = count > 2 ? call.value(2)->toString() : std::string();
         try {
-            const RegexCache::Entry& compiled = compile(call, patternText);
-            if (!fitsOnStack(compiled.estimate, subject.size()) || Helpers::StepBudget::regexTooCostly(subject, compiled.text)) {
+            const RegexCache::Entry* compiled = compile(call, patternText);
+            if (!compiled) {
+                return call.failOther(nestedTooDeeply);
+            }
+            if (!fitsOnStack(compiled->estimate, subject.size()) ||
+                Helpers::StepBudget::regexTooCostly(subject, compiled->text)) {
                 return call.failOther(subjectTooLong);
             }
-            return work(subject, compiled.pattern, format);
+            return work(subject, compiled->pattern, format);
         } catch (const std::regex_error& exception) {
             return call.failOther(exception.what());
         }
     }
 
 private:
-    // The pattern from the run's cache, or compiled now and kept; throws the
-    // compiler's regex_error for a pattern it refuses.
-    static const RegexCache::Entry& compile(const BuiltinCall& call, std::string_view text);
+    // The pattern from the run's cache, or compiled now and kept; null where the
+    // stack left cannot hold its compile; throws the compiler's regex_error for a
+    // pattern it refuses.
+    static const RegexCache::Entry* compile(const BuiltinCall& call, std::string_view text);
 
     static constexpr const char* subjectTooLong = "The text is too long to be matched against this pattern.";
+    static constexpr const char* nestedTooDeeply = "The pattern nests its groups too deeply to be compiled here.";
+
+    // Whether bytes fit in the stack left below the caller, with room kept for
+    // the frames around the engine.
+    static bool fits(double bytes);
 
     // The standard engine matches by recursion, so a long subject against a pattern
     // with an unbounded repetition could exhaust the stack: the estimate of what the

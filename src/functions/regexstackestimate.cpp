@@ -8,6 +8,8 @@
 #include <regex>
 #include <vector>
 
+#include "helpers/buildkind.h"
+
 namespace OrvoInterpreter::Functions {
 
 namespace {
@@ -22,29 +24,16 @@ struct FrameBytes {
     double group;
     double assertion;
     double backReference;
+    // The compiler's frames for one level of nested groups.
+    double compileLevel;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
+constexpr bool sanitized = Helpers::BuildKind::sanitized;
+constexpr bool optimized = Helpers::BuildKind::optimized;
 
-#if defined(__OPTIMIZE__)
-constexpr bool optimized = true;
-#else
-constexpr bool optimized = false;
-#endif
-
-constexpr FrameBytes frameBytes = !optimized ? FrameBytes{352, 160, 160, 288, 160, 368}
-                                  : sanitized ? FrameBytes{944, 688, 1424, 800, 688, 1648}
-                                              : FrameBytes{192, 160, 160, 160, 160, 160};
+constexpr FrameBytes frameBytes = !optimized ? FrameBytes{352, 160, 160, 288, 160, 368, 1536}
+                                  : sanitized ? FrameBytes{944, 688, 1424, 800, 688, 1648, 4096}
+                                              : FrameBytes{192, 160, 160, 160, 160, 160, 768};
 // A lookahead starts a matcher of its own: its object and the calls that lead into it.
 constexpr double lookaheadBytes = 4096;
 // Every group adds a state, and the compiler refuses more than this many states, so a
@@ -251,10 +240,14 @@ public:
         return groups.back().close();
     }
 
+    // The most groups open at once, the whole pattern counted.
+    std::size_t deepestNesting() const { return deepest; }
+
 private:
     const std::string& pattern;
     std::size_t position = 0;
     std::vector<Group> groups;
+    std::size_t deepest = 1;
 
     Group& current() { return groups.back(); }
 
@@ -334,6 +327,7 @@ private:
             throw TooManyStates();
         }
         groups.emplace_back(kind);
+        deepest = std::max(deepest, groups.size());
     }
 
     void closeGroup()
@@ -461,9 +455,11 @@ private:
 
 RegexStackEstimate::RegexStackEstimate(const std::string& pattern)
 {
-    const Cost cost = Reader(pattern).read();
+    Reader reader(pattern);
+    const Cost cost = reader.read();
     perCharacter = cost.perCharacter + cost.lookaheadPerCharacter;
     fixed = cost.fixed + cost.lookaheadFixed;
+    compiling = frameBytes.compileLevel * static_cast<double>(reader.deepestNesting());
 }
 
 } // namespace OrvoInterpreter::Functions

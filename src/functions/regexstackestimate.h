@@ -17,10 +17,14 @@ public:
 
     // Bytes of stack that matching a subject of length bytes may take at most.
     double bytesFor(std::size_t length) const { return perCharacter * static_cast<double>(length) + fixed; }
+    // Bytes of stack that compiling the pattern may take at most: the compiler
+    // reads each level of nested groups by recursion.
+    double compileBytes() const { return compiling; }
 
 private:
     double perCharacter = 0;
     double fixed = 0;
+    double compiling = 0;
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -2,6 +2,8 @@
 // tokens; every node is created through the NodeFactory.
 #include "parser/parser.h"
 
+#include "helpers/runstack.h"
+
 #include <deque>
 #include <iostream>
 #include <new>
@@ -11,6 +13,7 @@
 #include "errorreporting/errors.h"
 #include "functions/customfunction.h"
 #include "functions/functions.h"
+#include "helpers/runstack.h"
 #include "helpers/typedetector.h"
 #include "nodes/binaryoperatornode.h"
 #include "nodes/node.h"
@@ -85,6 +88,7 @@ void Parser::construct(std::shared_ptr<Nodes::NodeFactory> newNodeFactory, bool 
     tokenList = std::make_shared<Tokens::TokenList>();
     userFunctions = std::make_shared<Functions::FunctionManager>(passable);
     formatting = newFormatting;
+    nestingLimit = nestingLimitOfStack();
     cursor = 0;
     if (!tokens.isEnd(0)) {
         currentToken = tokens.at(0);
@@ -291,9 +295,24 @@ void Parser::failCompilation(const std::string& detail, const TokenPointer& toke
     compilation = false;
 }
 
+int Parser::nestingLimitOfStack()
+{
+    const char* lowest = nullptr;
+    std::size_t size = 0;
+    if (!Helpers::RunStack::current(lowest, size)) {
+        return maximumNestingDepth;
+    }
+    // Room for what a statement at the limit still calls: built-ins and the
+    // errors it records.
+    constexpr std::size_t reserve = std::size_t{64} << 10;
+    const std::size_t forNesting = size / 4 > reserve ? size / 4 - reserve : 0;
+    const std::size_t levels = forNesting / bytesPerNestingLevel;
+    return levels < static_cast<std::size_t>(maximumNestingDepth) ? static_cast<int>(levels) : maximumNestingDepth;
+}
+
 bool Parser::enterNesting()
 {
-    if (nestingDepth >= maximumNestingDepth) {
+    if (nestingDepth >= nestingLimit) {
         failCompilation(syntaxError(currentToken ? currentToken->getContent() : ""), currentToken);
         nestingLimitReached = true;
         return false;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/buildkind.h"
 #include "tokens/tokenstream.h"
 #include "tokens/tokentype.h"
 #include "variables/framelayout.h"
@@ -51,6 +52,17 @@ public:
     // recursion when it runs, prints and is released; a thousand is far
     // beyond hand-written code yet keeps every walk of the tree shallow.
     static constexpr int maximumNestingDepth = 1000;
+    // Stack that one level of nesting may take in the deepest of those walks,
+    // measured for each kind of build with room to spare (the unit tests
+    // measure it again).
+    static constexpr std::size_t bytesPerNestingLevel = !Helpers::BuildKind::optimized ? 12288
+                                                        : Helpers::BuildKind::sanitized ? 24576
+                                                                                        : 4096;
+    // The nesting a run can hold on the stack in use: maximumNestingDepth on the
+    // run's own large stack, fewer where only a small one could be had. The
+    // deepest call still finds a quarter of the stack left (see CustomFunction),
+    // and the levels of one statement must fit in that.
+    static int nestingLimitOfStack();
 
     Parser(TokenVector tokens, std::shared_ptr<Nodes::NodeFactory> nodeFactory, bool formatting);
     Parser(Tokens::TokenStream tokens, std::shared_ptr<Nodes::NodeFactory> nodeFactory, bool formatting);
@@ -188,6 +200,7 @@ private:
     // last token without it stopped at a token no statement could use.
     bool lastTokenConsumed = false;
     int nestingDepth = 0;
+    int nestingLimit = maximumNestingDepth;
     // The slots of the function definitions being parsed, innermost last.
     std::vector<Variables::FrameLayout> frames;
     // After the nesting limit the parse unwinds without recording the

@@ -5,61 +5,33 @@
 
 #include <gtest/gtest.h>
 
-#include <pthread.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "functions/regexstackestimate.h"
+#include "stack_measure.h"
 
 using OrvoInterpreter::Functions::RegexStackEstimate;
 
 namespace {
 
-struct Search {
-    const std::string* pattern;
-    const std::string* subject;
-};
-
-void* runSearch(void* argument)
+// The bytes of stack a search took, or only the compile without a subject.
+double measuredStack(const std::string& pattern, const std::string* subject)
 {
-    const auto* search = static_cast<const Search*>(argument);
-    const std::regex pattern(*search->pattern, std::regex::ECMAScript);
-    std::regex_search(*search->subject, pattern);
-    return nullptr;
+    return StackMeasure::bytesTaken([&]() {
+        const std::regex compiled(pattern, std::regex::ECMAScript);
+        if (subject) {
+            std::regex_search(*subject, compiled);
+        }
+    });
 }
 
-// The bytes of stack a search took: it runs on a thread whose stack starts untouched,
-// and the lowest page it touched shows how deep it went.
 double measuredStack(const std::string& pattern, const std::string& subject)
 {
-    constexpr std::size_t size = std::size_t{256} << 20;
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    void* const region = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (region == MAP_FAILED) {
-        ADD_FAILURE() << "no stack for the search";
-        return 0;
-    }
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstack(&attributes, region, size);
-    Search search{&pattern, &subject};
-    pthread_t thread;
-    EXPECT_EQ(pthread_create(&thread, &attributes, runSearch, &search), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
-    std::vector<unsigned char> resident(size / page);
-    mincore(region, size, resident.data());
-    std::size_t lowest = 0;
-    while (lowest < resident.size() && !(resident[lowest] & 1)) {
-        ++lowest;
-    }
-    munmap(region, size);
-    return static_cast<double>(size - lowest * page);
+    return measuredStack(pattern, &subject);
 }
 
 std::string repeatedTo(const std::string& unit, std::size_t length)
@@ -121,6 +93,38 @@ TEST(RegexStackEstimateTest, BoundsWhatTheEngineTakesPerCharacter)
         if (testCase.tight) {
             EXPECT_LE(estimated, 1.5 * measured) << testCase.pattern;
         }
+    }
+}
+
+// Per level of nested groups, from two depths, so that what the compiler takes besides
+// drops out: never less than what it really takes, and for plain nesting not much more.
+TEST(RegexStackEstimateTest, BoundsWhatTheCompilerTakesPerLevelOfNesting)
+{
+    const std::vector<std::pair<std::string, std::string>> levels = {
+        {"(", ")"}, {"(?:", ")"}, {"(a|", ")"}, {"(a*", ")"}, {"(?=", ")"}, {"(?!b", ")"},
+    };
+    constexpr std::size_t shallower = 1000;
+    constexpr std::size_t deeper = 3000;
+    constexpr double span = deeper - shallower;
+    const auto nested = [](const std::pair<std::string, std::string>& level, std::size_t depth) {
+        std::string pattern = "b";
+        for (std::size_t count = 0; count < depth; ++count) {
+            pattern += level.first;
+        }
+        pattern += "a";
+        for (std::size_t count = 0; count < depth; ++count) {
+            pattern += level.second;
+        }
+        return pattern;
+    };
+    for (const auto& level : levels) {
+        const std::string shallow = nested(level, shallower);
+        const std::string deep = nested(level, deeper);
+        const double measured = (measuredStack(deep, nullptr) - measuredStack(shallow, nullptr)) / span;
+        const double estimated =
+            (RegexStackEstimate(deep).compileBytes() - RegexStackEstimate(shallow).compileBytes()) / span;
+        EXPECT_GE(estimated, measured) << level.first;
+        EXPECT_LE(estimated, 2.0 * measured) << level.first;
     }
 }
 
