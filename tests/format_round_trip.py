@@ -33,6 +33,7 @@ import run_script  # noqa: E402  (the script-case conventions live there)
 SKIPPED = {
     "console/command_status": "runs shell commands",
     "files/dir_listing": "writes files and runs shell commands",
+    "files/exists_of_a_pipe": "runs shell commands",
     "files/round_trip": "writes files and runs shell commands",
     "http/bodies": "talks to the folder's local HTTP server",
     "http/methods": "talks to the folder's local HTTP server",

@@ -10,6 +10,7 @@
 #include <climits>
 
 #include "io/filedescriptor.h"
+#include "io/temporaryfileguard.h"
 
 namespace OrvoInterpreter::IO {
 
@@ -111,12 +112,6 @@ bool takeOver(const FileDescriptor& file, const KeptAttributes& kept)
     return ::fchmod(file.get(), kept.mode) == 0;
 }
 
-FileReplacement::Outcome discard(const std::string& temporary, FileReplacement::Outcome outcome)
-{
-    ::unlink(temporary.c_str());
-    return outcome;
-}
-
 } // namespace
 
 FileReplacement::Outcome FileReplacement::replace(const std::string& path, std::string_view data)
@@ -126,22 +121,18 @@ FileReplacement::Outcome FileReplacement::replace(const std::string& path, std::
     if (!resolveTarget(path, target) || !keptAttributes(target, kept)) {
         return Outcome::NotPossible;
     }
-    // Hidden, and unique so that two writers beside each other never share it.
+    // Hidden, and unique so that two writers beside each other never share it;
+    // removed by the guard on every road but the rename.
     std::string temporary = directoryOf(target) + "/.orvo-XXXXXX";
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.isOpen()) {
+    TemporaryFileGuard guard;
+    FileDescriptor file(guard.create(temporary));
+    if (!file.isOpen() || !takeOver(file, kept)) {
         return Outcome::NotPossible;
     }
-    if (!takeOver(file, kept)) {
-        return discard(temporary, Outcome::NotPossible);
-    }
     if (!file.writeAll(data) || !file.close()) {
-        return discard(temporary, Outcome::Failed);
+        return Outcome::Failed;
     }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        return discard(temporary, Outcome::NotPossible);
-    }
-    return Outcome::Replaced;
+    return guard.renameTo(target) ? Outcome::Replaced : Outcome::NotPossible;
 }
 
 } // namespace OrvoInterpreter::IO

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <new>
 #include <optional>
@@ -148,7 +147,17 @@ bool IO::append(const std::string& path, std::string_view data)
 
 bool IO::fileExists(const std::string& path)
 {
-    return isWholeForSystem(path) && std::ifstream(path).good();
+    if (!isWholeForSystem(path)) {
+        return false;
+    }
+    // Whether the path opens for reading, without waiting: a named pipe that no
+    // process writes to would hold a plain open until one does.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    ::close(descriptor);
+    return true;
 }
 
 bool IO::isWholeForSystem(std::string_view text)

@@ -242,6 +242,58 @@ TEST_F(IOTest, FileExists)
     EXPECT_TRUE(IO::fileExists(path("empty")));
 }
 
+TEST_F(IOTest, FileExistsOfAPipeWithoutAWriterAnswersAtOnce)
+{
+    ASSERT_EQ(mkfifo(path("pipe").c_str(), 0600), 0);
+    EXPECT_TRUE(IO::fileExists(path("pipe")));
+}
+
+// A write ended by SIGINT or SIGTERM removes the hidden file it was writing, and the
+// process ends as the signal ends it. The signal goes to a child writing a large text
+// once its hidden file has appeared; a write that ends first is tried again, larger.
+TEST_F(IOTest, AWriteEndedByASignalLeavesNoFileBehind)
+{
+    const auto hiddenFiles = [this] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(".orvo-", 0) == 0) {
+                found.insert(name);
+            }
+        }
+        return found;
+    };
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        put("target", "old");
+        bool ended = false;
+        std::size_t size = std::size_t{32} << 20;
+        while (!ended && size < (std::size_t{1} << 30)) {
+            size *= 2;
+            const pid_t writer = fork();
+            if (writer == 0) {
+                const std::string data(size, 'x');
+                _exit(IO::write(path("target"), data) ? 0 : 1);
+            }
+            ASSERT_GT(writer, 0);
+            int status = 0;
+            while (waitpid(writer, &status, WNOHANG) == 0) {
+                if (!hiddenFiles().empty()) {
+                    kill(writer, signal);
+                    waitpid(writer, &status, 0);
+                    break;
+                }
+            }
+            ended = WIFSIGNALED(status) && WTERMSIG(status) == signal;
+        }
+        ASSERT_TRUE(ended) << "every write ended before its signal";
+        EXPECT_TRUE(hiddenFiles().empty());
+        // The signal may come just after the rename.
+        const std::string content = IO::read(path("target"));
+        EXPECT_TRUE(content == "old" || content.size() == size);
+    }
+}
+
 // Root, whom permissions do not bind (the tests run as root in CI), reads as the user nobody.
 TEST_F(IOTest, AFileWithoutReadPermissionDoesNotExistForReading)
 {
