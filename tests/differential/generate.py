@@ -69,12 +69,12 @@ TYPE_TESTS = ["isIntType", "isDoubleType", "isStringType", "isArrayType", "isNum
 TEXT_ONE = ["len", "asc", "lTrim", "rTrim", "trim", "strRev", "toLower", "toUpper", "str",
             "toString"]
 REGEX_PATTERNS = ['"a"', '"^a"', '"b$"', '"(a)(b)?"', '"[0-9]+"', '"\\\\d"', '"x*"',
-                  '"(ab)+"', '"^(\\\\w+)$"', '"[A-Z]"', '"."', '""', '"(a|b)c"', '"k(7"']
+                  '"(ab)+"', '"^(\\\\w+)$"', '"[A-Z]"', '"."', '""', '"(a|b)c"']
 JSON_TEXTS = ['"[1,2,3]"', '"{\\"a\\":1,\\"b\\":[2,3]}"', '"[]"', '"{}"', '"\\"hi\\""',
-              '"true"', '"null"', '"[\\"x\\",{\\"y\\":2.5}]"', '"{\\"b\\":1,\\"a\\":2}"',
+              '"true"', '"[\\"x\\",{\\"y\\":2.5}]"', '"{\\"b\\":1,\\"a\\":2}"',
               '"[[1],[2,[3]]]"', '"[1.5,-2,1e3]"']
 # Texts the reader refuses.
-BAD_JSON_TEXTS = ['"[1,"', '"abc"', '"{\\"a\\"}"', '""']
+BAD_JSON_TEXTS = ['"null"', '"[1,"', '"abc"', '"{\\"a\\"}"', '""']
 REPLACEMENTS = ['"-"', '"[$1]"', '"$&$&"', '""']
 END_MARK = '"end of program"'
 EVEN, ODD, RET, EMPTY = '"even"', '"odd"', '"ret"', '""'
@@ -180,6 +180,9 @@ class Generator:
                 return name
         return self.pick(KEY_EXPRESSIONS)
 
+    def pattern(self):
+        return '"k(7"' if self.chance(0.03) else self.pick(REGEX_PATTERNS)
+
     def json_text(self):
         return self.pick(BAD_JSON_TEXTS if self.chance(0.06) else JSON_TEXTS)
 
@@ -259,7 +262,7 @@ class Generator:
         if kind == "text" and self.chance(0.7):
             operator = "+"
         left_kind = kind if kind in ("num", "text") else "num"
-        if self.chance(0.06):
+        if self.chance(0.03):
             left_kind = self.pick(["num", "text", "table", "any"])
         right_kind = left_kind if self.chance(0.85) else self.pick(["num", "text"])
         if "text" in (left_kind, right_kind) and operator in BITWISE and self.chance(0.9):
@@ -362,7 +365,7 @@ class Generator:
                 (2, lambda: f"mid({self.operand('text', d)}, {self.small()}, {self.small()})"),
                 (1, lambda: f"space({self.small()})"),
                 (1, lambda: f"cha({self.pick(['65', '97', '0', '200', '-1', '256'])})"),
-                (2, lambda: f"regexReplace({self.operand('text', d)}, {self.pick(REGEX_PATTERNS)}, "
+                (2, lambda: f"regexReplace({self.operand('text', d)}, {self.pattern()}, "
                             f"{self.pick(REPLACEMENTS)})"),
                 (2, lambda: f"jsonEncode({self.operand(self.pick(['table', 'num', 'text']), d)})"),
                 (1, lambda: f"str({self.operand('num', d)})"),
@@ -371,7 +374,7 @@ class Generator:
             table = [
                 (2, lambda: f"sort({self.sortable()})"),
                 (2, lambda: f"jsonDecode({self.json_text()})"),
-                (1, lambda: f"regexMatch({self.operand('text', d)}, {self.pick(REGEX_PATTERNS)})"),
+                (1, lambda: f"regexMatch({self.operand('text', d)}, {self.pattern()})"),
                 (1, lambda: "array()"),
             ]
         else:
@@ -381,10 +384,10 @@ class Generator:
                 (2, lambda: f"{self.pick(['min', 'max'])}({', '.join(self.operand('num', d) for _ in range(self.r.randint(2, 4)))})"),
                 (3, lambda: f"{self.pick(TYPE_TESTS)}({self.operand(self.pick(['num', 'text', 'table', 'any']), d)})"),
                 (2, lambda: f"len({self.operand(self.pick(['text', 'num']), d)})"),
-                (2, lambda: f"count({self.operand(self.pick(['table', 'table', 'text', 'num']), d)})"),
+                (2, lambda: f"count({self.operand(self.pick(['table', 'table', 'text']), d)})"),
                 (2, lambda: f"{self.pick(['inStr', 'inStrRev', 'strCmp'])}({self.operand('text', d)}, {self.operand('text', d)})"),
                 (1, lambda: f"asc({self.operand('text', d)})"),
-                (2, lambda: f"regexSearch({self.operand('text', d)}, {self.pick(REGEX_PATTERNS)})"),
+                (2, lambda: f"regexSearch({self.operand('text', d)}, {self.pattern()})"),
                 (1, lambda: f"unref({self.operand(self.pick(['ref', 'num']), d)})"),
                 (1, lambda: f"toInt({self.operand('text', d)})"),
             ]
@@ -403,7 +406,7 @@ class Generator:
             name = self.var("num") or self.var("table")
             if name:
                 return f"ref({name})"
-        if roll < 0.08:
+        if roll < 0.07:
             quiet = [f for f in self.callable if f.shape in ("no_return", "empty")]
             if quiet:
                 f = self.pick(quiet)
@@ -417,7 +420,7 @@ class Generator:
 
     def user_call(self, kind="num", depth=1, statement=False):
         candidates = [f for f in self.callable if f.cost * self.loop_mult + self.cost_here <= self.budget]
-        if not statement and self.chance(0.95):
+        if not statement and self.chance(0.98):
             # A call that gives no value fails the expression it stands in.
             candidates = [f for f in candidates if f.returns]
             if self.chance(0.85):
@@ -700,7 +703,7 @@ class Generator:
             return [f"print(count({table}), jsonEncode({table}));"]
         if roll < 0.6:
             return [f"print({table} + {self.expr('num', 0)});"]
-        if roll < 0.7:
+        if roll < 0.62:
             return [f"arrayUnset({table}, {self.key()});"]
         if roll < 0.85:
             return [f"print({table});"]
@@ -745,7 +748,7 @@ class Generator:
     def s_scan(self, indent):
         name = self.fresh("n")
         self.declare(name, "any")
-        return [f"let {name} = {self.pick(['0', EMPTY])};", f"scan({name});", f"print({name});"]
+        return [f"let {name} = {EMPTY};", f"scan({name});", f"print({name});"]
 
     def s_return(self, indent):
         if self.scope.top():

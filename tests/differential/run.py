@@ -182,7 +182,46 @@ def blocks(lines):
     return spans
 
 
-def shrink_items(items, still_differs):
+def split_arguments(text):
+    """The top-level comma-separated parts of a call's argument text."""
+    parts, depth, quoted, escaped, start = [], 0, False, False, 0
+    for index, character in enumerate(text):
+        if quoted:
+            if escaped:
+                escaped = False
+            elif character == "\\":
+                escaped = True
+            elif character == '"':
+                quoted = False
+        elif character == '"':
+            quoted = True
+        elif character in "([{":
+            depth += 1
+        elif character in ")]}":
+            depth -= 1
+        elif character == "," and depth == 0:
+            parts.append(text[start:index].strip())
+            start = index + 1
+    parts.append(text[start:].strip())
+    return parts
+
+
+PRINT_LINE = re.compile(r"^(\s*)print\((.*)\);$")
+
+
+def line_variants(line):
+    """Smaller forms of one line: a print with one of its arguments fewer."""
+    match = PRINT_LINE.match(line)
+    if not match:
+        return []
+    parts = split_arguments(match.group(2))
+    if len(parts) < 2:
+        return []
+    return [f"{match.group(1)}print({', '.join(parts[:i] + parts[i + 1:])});"
+            for i in range(len(parts))]
+
+
+def shrink_items(items, still_differs, variants=lambda item: []):
     """The smallest list of items found by dropping chunks, halving their size, then whole
     blocks and block heads, while still_differs holds."""
     trials = 0
@@ -215,6 +254,16 @@ def shrink_items(items, still_differs):
                     items = candidate
                     progress = True
                     break
+        index = 0
+        while index < len(items) and trials < MAX_SHRINK_TRIALS:
+            for variant in variants(items[index]):
+                candidate = items[:index] + [variant] + items[index + 1:]
+                if attempt(candidate):
+                    items = candidate
+                    progress = True
+                    break
+            else:
+                index += 1
     return items
 
 
@@ -234,7 +283,7 @@ def shrink(runner, case):
 
     def with_lines(items):
         return dict(case, script="\n".join(items) + "\n")
-    return with_lines(shrink_items(lines, lambda items: differs(with_lines(items))))
+    return with_lines(shrink_items(lines, lambda items: differs(with_lines(items)), line_variants))
 
 
 # Findings -----------------------------------------------------------------------------
@@ -335,7 +384,8 @@ def main():
             small = (small, small_test, small_reference)
         with lock:
             findings.append((program_seed, folder, small))
-            print(f"difference: seed {program_seed}, kept in {folder}", flush=True)
+            print(f"difference after {time.monotonic() - started:.1f} s: seed {program_seed}, "
+                  f"kept in {folder}", flush=True)
 
     started = time.monotonic()
     deadline = started + options.seconds if options.seconds is not None else None
@@ -369,9 +419,10 @@ def main():
           f"{outcomes.get('text', 0)}, timeouts on the build under test "
           f"{outcomes.get('timeout', 0)}")
     print(f"  findings: {len(findings)}")
+    unshrunk = [finding for finding in findings if not finding[2]]
     for program_seed, folder, small in sorted(findings, key=lambda finding: finding[0]):
-        print(f"\n  seed {program_seed}: {folder}")
         if small:
+            print(f"\n  seed {program_seed}: {folder}")
             case, test, reference_result = small
             shown = case["script"] if case["kind"] != "text" else case["stdin"]
             print(f"    shrunk ({describe(case)}):")
@@ -380,6 +431,8 @@ def main():
             print(excerpt(test[1]))
             print(f"    reference (status {reference_result[0]}):")
             print(excerpt(reference_result[1]))
+    if unshrunk:
+        print(f"\n  {len(unshrunk)} more findings kept unshrunk in {findings_root}")
     return 1 if findings else 0
 
 
