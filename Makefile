@@ -74,5 +74,18 @@ bench:
 	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(DEB_PACKAGES) $(BENCH_PACKAGES)"
 	bench/run
 
+# The differential tester: random programs run on the release build and on a release build of
+# the commit in tests/differential/PIN (made once in build-reference/), compared byte for byte,
+# for DIFF_SECONDS, DIFF_JOBS programs side by side, from DIFF_SEED (from the clock when
+# empty). A difference fails the run; it is kept, shrunk, in build-differential/findings/.
+DIFF_SECONDS ?= 300
+DIFF_JOBS    ?= 2
+DIFF_SEED    ?=
+
+.PHONY: differential
+differential: build
+	/usr/bin/python3 tests/differential/run.py --orvo $(BUILD_DIR)/orvo --seconds $(DIFF_SECONDS) \
+	    --jobs $(DIFF_JOBS) $(if $(DIFF_SEED),--seed $(DIFF_SEED))
+
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
