@@ -110,7 +110,7 @@ const NumberBody* CustomFunction::numberBodyToRun()
     // Fuzzing builds count every node a run enters against their step budget.
     return nullptr;
 #else
-    if (!slotted || numberBodiesHeldBack != 0) {
+    if (numberBodiesHeldBack != 0) {
         return nullptr;
     }
     return numberBody();
@@ -188,21 +188,12 @@ bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, c
 }
 
 CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
-                               std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body)
-    : Function(std::move(passable)), parameterNames(std::move(parameterNames)),
-      parameterLookups(this->parameterNames.size()), body(std::move(body)), declaringToken(std::move(token))
-{
-    setName(std::move(name));
-}
-
-CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
                                std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body,
                                std::size_t slotCount)
-    : CustomFunction(std::move(passable), std::move(token), std::move(name), std::move(parameterNames),
-                     std::move(body))
+    : Function(std::move(passable)), parameterNames(std::move(parameterNames)), slotCount(slotCount),
+      body(std::move(body)), declaringToken(std::move(token))
 {
-    slotted = true;
-    this->slotCount = slotCount;
+    setName(std::move(name));
     // The parser numbered the parameters first, in this order.
     Variables::FrameLayout parameters;
     parameterSlots.reserve(this->parameterNames.size());
@@ -220,11 +211,9 @@ public:
     {
         --function.activeScopes;
         // Released in the order that destroying the scope would release them.
-        if (scope != &own && Variables::Scope::reuseForCall(*scope, function.spareNumbers.get())) {
+        if (scope != &own && Variables::Scope::reuseForCall(*scope)) {
             return;
         }
-        // A scope that outlives its call must not reach the spares.
-        (*scope)->setSpareNumbers(nullptr);
         if (scope != &own) {
             // Still held elsewhere: the next call at this depth makes a new one.
             function.keptScopes[function.activeScopes].reset();
@@ -319,11 +308,7 @@ inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePoint
     // Released once the result has been taken.
     const CallScope lease(*this);
     const ScopePointer& callScope = lease.get();
-    if (slotted) {
-        bindToSlots(callToken, globalScope, localScope, argumentNodes, callScope);
-    } else {
-        bindByName(callToken, globalScope, localScope, argumentNodes, callScope);
-    }
+    bindToSlots(callToken, globalScope, localScope, argumentNodes, callScope);
     const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
     if (errors.any()) {
         result = failWithTrace(callToken, localScope);
@@ -370,15 +355,7 @@ inline bool CustomFunction::numberBodyResult(double value, const Nodes::NumberNo
 
 Function::ScopePointer CustomFunction::newScope()
 {
-    if (!spareNumbers) {
-        spareNumbers = std::make_unique<Variables::SpareNumbers>();
-    }
-    if (slotted) {
-        return Variables::Scope::forCall(getName(), slotCount);
-    }
-    ScopePointer scope = Variables::Scope::forCall(getName(), passable);
-    scope->setSpareNumbers(spareNumbers.get());
-    return scope;
+    return Variables::Scope::forCall(getName(), slotCount);
 }
 
 Function::VariablePointer CustomFunction::failArgumentCount(const TokenPointer& callToken) const
@@ -432,35 +409,6 @@ inline void CustomFunction::bindArguments(const TokenPointer& callToken, const S
         }
         ++index;
     }
-}
-
-inline void CustomFunction::bindByName(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                       const ScopePointer& localScope, const NodeList& argumentNodes,
-                                       const ScopePointer& callScope)
-{
-    struct Binder {
-        CustomFunction& function;
-        Variables::VariableManager& variables;
-        void number(std::size_t index, double number)
-        {
-            variables.fastAddNumber(function.parameterNames[index], function.parameterLookups[index], number,
-                                    function.spareNumbers.get());
-        }
-        // A new call's table holds no value for it already.
-        void nothing(std::size_t) {}
-        void value(std::size_t index, VariablePointer value)
-        {
-            if (Variables::DoubleVariable::isPlain(*value)) {
-                variables.fastAddNumber(function.parameterNames[index], function.parameterLookups[index],
-                                        std::move(value), function.spareNumbers.get());
-                return;
-            }
-            variables.fastAddVariable(function.parameterNames[index], function.parameterLookups[index],
-                                      std::move(value));
-        }
-    };
-    bindArguments(callToken, globalScope, localScope, argumentNodes,
-                  Binder{*this, *callScope->getVariableManager()});
 }
 
 inline void CustomFunction::bindToSlots(const TokenPointer& callToken, const ScopePointer& globalScope,

@@ -8,7 +8,6 @@
 
 #include "functions/function.h"
 #include "functions/numberbody.h"
-#include "variables/sparenumbers.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Functions {
@@ -22,9 +21,6 @@ public:
     // stack catches calls whose bodies nest unusually deep.
     static constexpr long maximumCallDepth = 20000;
 
-    // A function whose variable nodes look their names up in each call's table.
-    CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
-                   std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body);
     // A function whose variable nodes were placed in a FrameLayout of
     // slotCount slots that begins with the parameters, as the parser does.
     CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
@@ -48,9 +44,9 @@ public:
         return numberTranslation == NumberTranslation::Done ? numberTree.get() : translateNumberBody();
     }
     bool translatingNumberBody() const { return numberTranslation == NumberTranslation::Running; }
-    // The slots of each call (none for a function looking names up), whether
-    // each of them is a parameter's, and the slot of the parameter at index.
-    std::size_t slotTotal() const { return slotted ? slotCount : 0; }
+    // The slots of each call, whether each of them is a parameter's, and the
+    // slot of the parameter at index.
+    std::size_t slotTotal() const { return slotCount; }
     bool slotsAreParameters() const;
     std::size_t parameterSlot(std::size_t index) const { return parameterSlots[index]; }
     // Whether the parameter at each index has the slot of that index.
@@ -89,10 +85,7 @@ private:
     [[gnu::always_inline]] void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                                               const ScopePointer& localScope, const NodeList& argumentNodes,
                                               Binder&& bind);
-    // Into the call's table by name, or into its slots.
-    [[gnu::always_inline]] void bindByName(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                           const ScopePointer& localScope, const NodeList& argumentNodes,
-                                           const ScopePointer& callScope);
+    // Into the call's slots.
     [[gnu::always_inline]] void bindToSlots(const TokenPointer& callToken, const ScopePointer& globalScope,
                                             const ScopePointer& localScope, const NodeList& argumentNodes,
                                             const ScopePointer& callScope);
@@ -134,12 +127,8 @@ private:
     class CallScope;
 
     std::vector<std::string> parameterNames;
-    // Where each parameter lies in a call's scope; every call scope of the
-    // function is built alike, so one lookup each serves them all.
-    std::vector<Variables::VariableManager::Lookup> parameterLookups;
-    // For a function placed in slots: how many each call has, and the slot of
-    // each parameter (a name given twice has one).
-    bool slotted = false;
+    // How many slots each call has, and the slot of each parameter (a name
+    // given twice has one).
     std::size_t slotCount = 0;
     std::vector<std::size_t> parameterSlots;
     std::shared_ptr<Nodes::Node> body;
@@ -155,10 +144,6 @@ private:
     std::size_t activeScopes = 0;
     // Enough for the usual recursion depths; deeper calls make scopes of their own.
     static constexpr std::size_t maximumKeptScopes = 256;
-    // Numbers that one call's scope gives up and another's binds: a parameter
-    // returned by a call travels up and ends in a caller's scope, while the
-    // callee's scope needs one for its next call. Made at the first call.
-    std::unique_ptr<Variables::SpareNumbers> spareNumbers;
     enum class NumberTranslation : unsigned char { NotYet, Running, Done };
     NumberTranslation numberTranslation = NumberTranslation::NotYet;
     std::unique_ptr<NumberBody> numberTree;

@@ -324,16 +324,13 @@ inline Node::VariablePointer BinaryOperatorNode::finish(VariablePointer leftValu
             Variables::DoubleVariable::combine(operation, leftNumber.getDoubleValue(), rightNumber.getDoubleValue());
         // An operand number that nothing but this operation holds (what a call
         // returned, say) would be dropped here: it becomes the result instead,
-        // as no holder is left to tell it from a new number, and the other
-        // such operand goes to the spares of the call this runs in.
+        // as no holder is left to tell it from a new number.
         if (rightValue.use_count() == 1 && !rightNumber.getToken()) {
             rightNumber.reuseAs(number);
-            Variables::VariableManager::keepSpare(leftValue, localScope->getSpareNumbers());
             return rightValue;
         }
         if (leftValue.use_count() == 1 && !leftNumber.getToken()) {
             leftNumber.reuseAs(number);
-            Variables::VariableManager::keepSpare(rightValue, localScope->getSpareNumbers());
             return leftValue;
         }
         return numberResult(number);

@@ -40,17 +40,15 @@ bool GetVarNode::peekFurther(const ScopePointer& globalScope, const ScopePointer
         const auto& found = globalScope->getVariableManager()->get(variableName, globalLookup);
         return found && peekFound(*found, out);
     }
-    // find's road, but a number waiting in a call's table is read without
-    // making its object.
-    using Peeked = Variables::VariableManager::Peeked;
     const Variables::VariableManager& local = *localScope->getVariableManager();
     if (local.knows(localLookup)) {
-        if (const Peeked peeked = local.peekKnown(localLookup, out); peeked != Peeked::Nothing) {
-            return peeked == Peeked::Number;
+        if (const auto& value = local.known(localLookup)) {
+            return peekFound(*value, out);
         }
         const Variables::VariableManager& global = *globalScope->getVariableManager();
         if (global.knows(globalLookup)) {
-            return global.peekKnown(globalLookup, out) == Peeked::Number;
+            const auto& found = global.known(globalLookup);
+            return found && peekFound(*found, out);
         }
     }
     const auto& found = search(globalScope, localScope);

@@ -37,9 +37,8 @@ public:
             }
         } else if (const Variables::VariableManager& local = *localScope->getVariableManager();
                    local.knows(localLookup)) {
-            using Peeked = Variables::VariableManager::Peeked;
-            if (const Peeked peeked = local.peekKnown(localLookup, out); peeked != Peeked::Nothing) {
-                return peeked == Peeked::Number;
+            if (const auto& value = local.known(localLookup)) {
+                return peekFound(*value, out);
             }
         }
         return peekFurther(globalScope, localScope, out);
@@ -64,10 +63,6 @@ public:
             }
             return readValue(globalScope, localScope);
         }
-        Variables::VariableManager& local = *localScope->getVariableManager();
-        if (VariablePointer number = local.takeNumber(localLookup)) {
-            return number;
-        }
         return readValue(globalScope, localScope);
     }
     // The object execute would give once its entry check has passed, or the
@@ -86,11 +81,11 @@ public:
         }
         const Variables::VariableManager& local = *localScope->getVariableManager();
         if (local.knows(localLookup)) {
-            if (const auto& value = local.knownValue(localLookup)) {
+            if (const auto& value = local.known(localLookup)) {
                 return value;
             }
             const Variables::VariableManager& global = *globalScope->getVariableManager();
-            if (!local.waits(localLookup) && global.knows(globalLookup)) {
+            if (global.knows(globalLookup)) {
                 return global.known(globalLookup);
             }
         }

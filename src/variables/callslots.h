@@ -23,9 +23,6 @@ public:
         // The value while waits is set: a plain number without its object yet.
         double number = 0.0;
         bool waits = false;
-        // A number object an earlier call left, for the next waiting number
-        // to become; nothing else holds it, and it has no name.
-        VariablePointer spare;
     };
 
     CallSlots() = default;
@@ -86,8 +83,7 @@ public:
         return std::move(slot.value);
     }
 
-    // Empties the slots for the next call, in slot order; a plain number
-    // that nothing else holds stays as its slot's spare. A waiting number
+    // Empties the slots for the next call, in slot order. A waiting number
     // needs no release: every call binds each parameter afresh, in all
     // cases, and only parameters are bound as waiting numbers.
     void release() noexcept

@@ -15,11 +15,6 @@ Scope::Scope(std::string functionName, std::shared_ptr<Passable> passable, bool 
 {
 }
 
-std::shared_ptr<Scope> Scope::forCall(std::string functionName, const std::shared_ptr<Passable>& passable)
-{
-    return std::allocate_shared<Scope>(Helpers::PoolAllocator<Scope>(), std::move(functionName), passable, false);
-}
-
 std::shared_ptr<Scope> Scope::forCall(std::string functionName, std::size_t slotCount)
 {
     return std::allocate_shared<Scope>(Helpers::PoolAllocator<Scope>(), std::move(functionName), slotCount);

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "variables/callslots.h"
-#include "variables/sparenumbers.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
 
@@ -29,20 +28,16 @@ public:
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
-    // The scope of one call of a user-defined function: made for every call,
-    // so its memory and its table's come from a pool.
-    static std::shared_ptr<Scope> forCall(std::string functionName, const std::shared_ptr<Passable>& passable);
-    // The same for a function whose variable nodes reach their names through
-    // slots: the scope holds those slots and no table.
+    // The scope of one call of a user-defined function, whose variable nodes
+    // reach their names through slots: the scope holds those slots and no
+    // table. Made for every call, so its memory comes from a pool.
     static std::shared_ptr<Scope> forCall(std::string functionName, std::size_t slotCount);
     Scope(std::string functionName, std::size_t slotCount);
     // Makes a call's scope that nothing else holds any more what forCall
     // would give, for the next call of the same function (a scope keeps the
     // function name it was made with); false, changing nothing, when
     // something else still holds the scope or its table.
-    // Plain numbers it no longer needs go to spares while they have room.
-    static bool reuseForCall(const std::shared_ptr<Scope>& scope,
-                             SpareNumbers* spares = nullptr) noexcept
+    static bool reuseForCall(const std::shared_ptr<Scope>& scope) noexcept
     {
         if (scope.use_count() != 1) {
             return false;
@@ -51,7 +46,7 @@ public:
             if (scope->variableManager.use_count() != 1) {
                 return false;
             }
-            scope->variableManager->releaseValues(spares);
+            scope->variableManager->releaseValues();
         }
         // Released in the order that destroying the scope would release them.
         scope->slots.release();
@@ -108,13 +103,6 @@ public:
         return true;
     }
 
-    // Where the nodes of a call leave plain numbers that nothing holds any
-    // more, for the function's next calls to bind: the function's spares, or
-    // none outside calls. Kept only while the function lives, which owns its
-    // call scopes and clears this when a scope outlives its call.
-    SpareNumbers* getSpareNumbers() const { return spareNumbers; }
-    void setSpareNumbers(SpareNumbers* spares) { spareNumbers = spares; }
-
     const std::string& getFunctionName() const { return functionName; }
     void setFunctionName(std::string newFunctionName) { functionName = std::move(newFunctionName); }
 
@@ -125,7 +113,6 @@ private:
     const Variable* returnNumberObject = nullptr;
     bool numberWanted = false;
     std::shared_ptr<VariableManager> variableManager;
-    SpareNumbers* spareNumbers = nullptr;
     // Declared last: released first, as a call's variables are released
     // before its return value when it ends.
     CallSlots slots;

@@ -79,7 +79,6 @@ void VariableManager::destroyEntries() noexcept
         }
     }
     occupiedSlots = 0;
-    numberSlots = 0;
 }
 
 VariableManager::Entry* VariableManager::newStorage(std::size_t count)
@@ -142,7 +141,7 @@ VariableManager::Entry& VariableManager::entryFor(const std::string& name)
     while (hashes[index] != 0) {
         index = (index + 1) & mask;
     }
-    Entry* const entry = new (&entries[index]) Entry{name, nullptr, nullptr};
+    Entry* const entry = new (&entries[index]) Entry{name, nullptr};
     hashes[index] = hash;
     ++occupied;
     if (capacity <= maskedCapacity) {
@@ -160,7 +159,6 @@ void VariableManager::grow()
     const int newShift = shift - 1;
     const std::size_t mask = newCapacity - 1;
     std::uint64_t newOccupiedSlots = 0;
-    std::uint64_t newNumberSlots = 0;
     for (std::size_t position = 0; position < capacity; ++position) {
         if (hashes[position] == 0) {
             continue;
@@ -169,24 +167,16 @@ void VariableManager::grow()
         while (newHashes[index] != 0) {
             index = (index + 1) & mask;
         }
-        Entry* const entry = new (&newEntries.get()[index]) Entry{std::move(entries[position])};
+        new (&newEntries.get()[index]) Entry{std::move(entries[position])};
         newHashes[index] = hashes[position];
         if (newCapacity <= maskedCapacity) {
             newOccupiedSlots |= bit(index);
-        }
-        if (holdsNumber(position)) {
-            if (index < maskedCapacity) {
-                newNumberSlots |= bit(index);
-            } else {
-                entry->value.swap(entry->spare);
-            }
         }
     }
     const std::size_t moved = occupied;
     destroyEntries();
     occupied = moved;
     occupiedSlots = newOccupiedSlots;
-    numberSlots = newNumberSlots;
     heapHashes = std::move(newHashes);
     heapEntries = std::move(newEntries);
     hashes = heapHashes.get();
@@ -201,21 +191,13 @@ void VariableManager::erase(std::size_t index)
     // Backward-shift deletion: later slots of the same probe run move up, so
     // no marker of a removed entry is left for lookups to step over.
     layout = nextLayout(layout, Step::Erase, entries[index].name);
-    if (index < maskedCapacity) {
-        numberSlots &= ~bit(index);
-    }
     const std::size_t mask = capacity - 1;
     std::size_t hole = index;
     for (std::size_t next = (hole + 1) & mask; hashes[next] != 0; next = (next + 1) & mask) {
         const std::size_t home = homeOf(hashes[next]);
         if (((next - home) & mask) >= ((next - hole) & mask)) {
-            const bool heldNumber = holdsNumber(next);
-            if (heldNumber) {
-                numberSlots &= ~bit(next);
-            }
             entries[hole] = std::move(entries[next]);
             hashes[hole] = hashes[next];
-            markMoved(heldNumber, hole, numberSlots);
             hole = next;
         }
     }
@@ -227,65 +209,20 @@ void VariableManager::erase(std::size_t index)
     }
 }
 
-void VariableManager::markMoved(bool heldNumber, std::size_t index, std::uint64_t& slots) noexcept
+void VariableManager::releaseValues() noexcept
 {
-    if (!heldNumber) {
+    if (capacity > maskedCapacity) {
+        std::size_t left = occupied;
+        for (std::size_t index = 0; left > 0; ++index) {
+            if (hashes[index] != 0) {
+                --left;
+                entries[index].value.reset();
+            }
+        }
         return;
     }
-    if (index < maskedCapacity) {
-        slots |= bit(index);
-    } else {
-        entries[index].value.swap(entries[index].spare);
-    }
-}
-
-void VariableManager::releaseEveryValue(std::uint64_t waiting, SpareNumbers* spares) noexcept
-{
-    std::size_t left = occupied;
-    for (std::size_t index = 0; left > 0; ++index) {
-        if (hashes[index] == 0) {
-            continue;
-        }
-        --left;
-        if ((index >= maskedCapacity || (waiting & bit(index)) == 0) && entries[index].value) {
-            releaseValue(entries[index], spares);
-        }
-    }
-}
-
-void VariableManager::releaseValue(Entry& entry, SpareNumbers* spares) noexcept
-{
-    VariablePointer& value = entry.value;
-    if (!entry.spare && canKeep(value)) {
-        keepAsNew(*value);
-        entry.spare = std::move(value);
-        return;
-    }
-    keepSpare(value, spares);
-    value.reset();
-}
-
-void VariableManager::forgetName(Variable& number) noexcept
-{
-    number.setName({});
-}
-
-void VariableManager::addNumber(const std::string& name, Lookup& lookup, double number, SpareNumbers* spares)
-{
-    const std::size_t index = indexFor(name, lookup);
-    Entry& entry = entries[index];
-    if (!entry.spare && spares && !spares->empty()) {
-        entry.spare = spares->take();
-    }
-    if (!entry.spare) {
-        entry.spare = DoubleVariable::create(passable, number);
-    }
-    static_cast<DoubleVariable&>(*entry.spare).setValue(number);
-    store(index, nullptr);
-    if (index < maskedCapacity) {
-        numberSlots |= bit(index);
-    } else {
-        entry.value.swap(entry.spare);
+    for (std::uint64_t slots = occupiedSlots; slots != 0; slots &= slots - 1) {
+        entries[std::countr_zero(slots)].value.reset();
     }
 }
 

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "variables/doublevariable.h"
-#include "variables/sparenumbers.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter {
@@ -70,39 +69,6 @@ public:
     {
         return lookup.index == absent ? emptyResult : valueAt(lookup.index);
     }
-    // The same without making a waiting number an object: empty where one
-    // waits, which waits tells.
-    const VariablePointer& knownValue(const Lookup& lookup) const
-    {
-        return lookup.index == absent ? emptyResult : entries[lookup.index].value;
-    }
-    bool waits(const Lookup& lookup) const { return numberSlots != 0 && holdsNumber(lookup.index); }
-    // Where the lookup's answer holds, what a read of the number there would
-    // find, without making the object of a number bound by fastAddNumber:
-    // Number with number set for a plain number, Other for any other value,
-    // Nothing where the name holds no value.
-    enum class Peeked { Number, Other, Nothing };
-    Peeked peekKnown(const Lookup& lookup, double& number) const
-    {
-        // Waiting numbers first, in the tables that hold any (call scopes,
-        // whose parameters are read so); a plain value next.
-        if (numberSlots != 0 && holdsNumber(lookup.index)) {
-            number = static_cast<const DoubleVariable&>(*entries[lookup.index].spare).getDoubleValue();
-            return Peeked::Number;
-        }
-        if (lookup.index == absent) {
-            return Peeked::Nothing;
-        }
-        const VariablePointer& value = entries[lookup.index].value;
-        if (!value) {
-            return Peeked::Nothing;
-        }
-        if (!DoubleVariable::isPlain(*value)) {
-            return Peeked::Other;
-        }
-        number = static_cast<const DoubleVariable&>(*value).getDoubleValue();
-        return Peeked::Number;
-    }
     // Exactly what get gives; callers use it as a truth value.
     const VariablePointer& exists(const std::string& name) const { return get(name); }
     const VariablePointer& exists(const VariablePointer& value) const
@@ -124,57 +90,6 @@ public:
     {
         store(indexFor(name, lookup), std::move(value));
     }
-    // What fastAddVariable(name, lookup, DoubleVariable::create(passable, number))
-    // does, as every operation sees it. The number goes into the object that
-    // releaseValues kept in the entry (or one from spares), and that object
-    // becomes the value only once someone asks for it: binding and releasing
-    // a parameter that is only read as a number then costs next to nothing.
-    // Inline for that case: every call binds its number arguments so.
-    void fastAddNumber(const std::string& name, Lookup& lookup, double number, SpareNumbers* spares = nullptr)
-    {
-        if (lookup.layout == layout && lookup.index < maskedCapacity) {
-            Entry& entry = entries[lookup.index];
-            if (!entry.spare && spares && !spares->empty()) {
-                entry.spare = spares->take();
-            }
-            if (entry.spare && !entry.value) {
-                static_cast<DoubleVariable&>(*entry.spare).setValue(number);
-                numberSlots |= bit(lookup.index);
-                return;
-            }
-        }
-        addNumber(name, lookup, number, spares);
-    }
-    // What fastAddVariable(name, lookup, Variable::storedCopy(number, token))
-    // does for a plain number: its copy is a new number of the same value.
-    // The number itself, when nothing else holds it, goes to spares.
-    void fastAddNumber(const std::string& name, Lookup& lookup, VariablePointer number, SpareNumbers* spares)
-    {
-        const double value = static_cast<const DoubleVariable&>(*number).getDoubleValue();
-        keepSpare(number, spares);
-        fastAddNumber(name, lookup, value, spares);
-    }
-    // Moves a plain number without a token that nothing else holds into
-    // spares while they have room; leaves anything else as it is.
-    [[gnu::always_inline]] static void keepSpare(VariablePointer& number, SpareNumbers* spares) noexcept
-    {
-        if (spares && !spares->full() && canKeep(number)) {
-            keepAsNew(*number);
-            spares->put(std::move(number));
-        }
-    }
-    // For a return of the variable, after which nothing reads the table until
-    // releaseValues: the number fastAddNumber bound under the lookup's name,
-    // as the object get would give, taken out of the table; an empty pointer,
-    // changing nothing, when the entry holds anything else.
-    VariablePointer takeNumber(const Lookup& lookup)
-    {
-        if (lookup.layout != layout || !holdsNumber(lookup.index)) {
-            return nullptr;
-        }
-        numberSlots &= ~bit(lookup.index);
-        return std::move(entries[lookup.index].spare);
-    }
     // An empty value is ignored.
     void fastAddVariable(VariablePointer value);
     // Replaces a present entry (the value may be empty); never creates one.
@@ -192,28 +107,9 @@ public:
     void addDefaultVariables(bool defaults);
     // Releases every value, leaving the table as a new one without defaults:
     // an entry without a value is absent to every operation. The names stay,
-    // so a function's next call binds the same parameters into the same
-    // entries, and the look-ups its nodes keep stay valid. A plain number that
-    // nothing else holds stays in its entry for fastAddNumber, out of sight;
-    // one more in the same entry goes to spares while they have room.
-    // Inline for a call's table, whose entries mostly hold no value or a
-    // waiting number by the end of the call: nothing is left to release.
-    void releaseValues(SpareNumbers* spares = nullptr) noexcept
-    {
-        // A number that waits in its entry's spare is released by forgetting the mark.
-        const std::uint64_t waiting = numberSlots;
-        numberSlots = 0;
-        if (capacity > maskedCapacity) {
-            releaseEveryValue(waiting, spares);
-            return;
-        }
-        for (std::uint64_t slots = occupiedSlots & ~waiting; slots != 0; slots &= slots - 1) {
-            Entry& entry = entries[std::countr_zero(slots)];
-            if (entry.value) {
-                releaseValue(entry, spares);
-            }
-        }
-    }
+    // so a table filled again by the same steps has the same layout, and the
+    // look-ups kept for it stay valid.
+    void releaseValues() noexcept;
 
 private:
     // Every variable access of a script looks a name up here, so the table is
@@ -224,9 +120,6 @@ private:
     struct Entry {
         std::string name;
         VariablePointer value;
-        // A number the entry held in an earlier call, for the next one; or
-        // the number bound now, while numberSlots marks the entry. Never named.
-        VariablePointer spare;
     };
     static constexpr std::size_t inlineCapacity = 8;
     static_assert(std::has_single_bit(inlineCapacity), "the probe wraps with a mask");
@@ -309,33 +202,10 @@ private:
         return entry;
     }
     static std::uint64_t bit(std::size_t index) { return std::uint64_t{1} << index; }
-    // Whether the entry holds a number in its spare that is its value.
-    bool holdsNumber(std::size_t index) const { return index < maskedCapacity && (numberSlots & bit(index)) != 0; }
-    // The entry's value: a number that waits in the spare becomes it now. An
-    // entry that holds a value holds no waiting number, so a read of an
-    // object asks no more than whether there is one.
-    const VariablePointer& valueAt(std::size_t index) const
-    {
-        const VariablePointer& value = entries[index].value;
-        if (!value && holdsNumber(index)) {
-            reveal(index);
-        }
-        return value;
-    }
-    void reveal(std::size_t index) const noexcept
-    {
-        entries[index].value.swap(entries[index].spare);
-        numberSlots &= ~bit(index);
-    }
-    bool holdsValue(std::size_t index) const { return entries[index].value || holdsNumber(index); }
+    const VariablePointer& valueAt(std::size_t index) const { return entries[index].value; }
+    bool holdsValue(std::size_t index) const { return entries[index].value != nullptr; }
     // Stores value in the entry, in place of whatever it held.
-    void store(std::size_t index, VariablePointer value)
-    {
-        if (numberSlots != 0 && index < maskedCapacity) {
-            numberSlots &= ~bit(index);
-        }
-        entries[index].value = std::move(value);
-    }
+    void store(std::size_t index, VariablePointer value) { entries[index].value = std::move(value); }
     // What setVariable does to the entry at index (absent for a missing name).
     bool replaceAt(std::size_t index, VariablePointer value)
     {
@@ -352,28 +222,6 @@ private:
     {
         return static_cast<std::size_t>(&entryFor(name, lookup) - entries);
     }
-    // An entry that moved from one slot to another takes its number's mark along.
-    void markMoved(bool heldNumber, std::size_t index, std::uint64_t& slots) noexcept;
-    void addNumber(const std::string& name, Lookup& lookup, double number, SpareNumbers* spares);
-    // What releaseValues does to an entry that holds a value.
-    static void releaseValue(Entry& entry, SpareNumbers* spares) noexcept;
-    // What releaseValues does in a table too large for occupiedSlots.
-    void releaseEveryValue(std::uint64_t waiting, SpareNumbers* spares) noexcept;
-    // Whether value may be kept for reuse where it would be released: a plain
-    // number with no other holder and no token, whose reuse nobody can see.
-    static bool canKeep(const VariablePointer& value)
-    {
-        return value.use_count() == 1 && DoubleVariable::isPlain(*value) && !value->getToken();
-    }
-    // A number kept loses its name at once, as a new number has none, so that
-    // binding it again only has to set its value.
-    static void keepAsNew(Variable& number)
-    {
-        if (!number.getName().empty()) {
-            forgetName(number);
-        }
-    }
-    static void forgetName(Variable& number) noexcept;
     void grow();
     void erase(std::size_t index);
     void destroyEntries() noexcept;
@@ -390,11 +238,6 @@ private:
     // maskedCapacity slots (every call's table): releaseValues visits just those.
     std::uint64_t occupiedSlots = 0;
     static constexpr std::size_t maskedCapacity = 64;
-    // Bit i set while entry i holds a number bound by fastAddNumber in its
-    // spare, not yet its value (see holdsNumber); only slots below
-    // maskedCapacity, in tables of any size. Asking for the value changes the
-    // representation, not the content, so const look-ups may clear a bit.
-    mutable std::uint64_t numberSlots = 0;
     // Changes whenever an entry is added or removed or the slots move.
     std::uint64_t layout = emptyLayout;
     std::unique_ptr<std::uint64_t[]> heapHashes;

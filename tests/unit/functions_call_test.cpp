@@ -47,12 +47,24 @@ class CallTest : public NodesTest {
 protected:
     std::shared_ptr<FunctionManager> functions = std::make_shared<FunctionManager>(passable);
 
-    // Registers a function the way the parser does.
-    void define(const std::string& name, std::vector<std::string> parameters, NodePointer body)
+    // Registers a function the way the parser does: the body, made by makeBody, has its
+    // variable nodes placed in the slots of the function's calls, the parameters first.
+    void define(const std::string& name, std::vector<std::string> parameters,
+                const std::function<NodePointer()>& makeBody)
     {
         functions->addFunction(name);
-        functions->setFunction(name, std::make_shared<CustomFunction>(passable, token, name, std::move(parameters),
-                                                                      std::move(body)));
+        functions->setFunction(name, function(name, std::move(parameters), makeBody));
+    }
+    std::shared_ptr<CustomFunction> function(const std::string& name, std::vector<std::string> parameters,
+                                             const std::function<NodePointer()>& makeBody)
+    {
+        Variables::FrameLayout layout;
+        for (const std::string& parameter : parameters) {
+            layout.slotOf(parameter);
+        }
+        NodePointer body = placedIn(layout, makeBody);
+        return std::make_shared<CustomFunction>(passable, token, name, std::move(parameters), std::move(body),
+                                                layout.size());
     }
     NodePointer call(const std::string& name, std::vector<NodePointer> arguments, TokenPointer at = nullptr) const
     {
@@ -67,7 +79,7 @@ protected:
 TEST_F(CallTest, CallReturnsTheFunctionsValueAndLeavesTheCallersScopeAlone)
 {
     // function twice(x) { return x + x; }
-    define("twice", {"x"}, chain({returning(make<Nodes::AddNode>(variable("x"), variable("x")))}));
+    define("twice", {"x"}, [&] { return chain({returning(make<Nodes::AddNode>(variable("x"), variable("x")))}); });
     auto after = probe();
     const NodePointer script = chain({call("twice", {number("4")}), after});
     EXPECT_EQ(run(script), nullptr);
@@ -84,7 +96,7 @@ TEST_F(CallTest, UnknownNameIsRecordedWithoutEvaluatingArguments)
     EXPECT_EQ(argument->runs, 0);
     EXPECT_EQ(messages(), std::vector<std::string>{"RUNTIME_ERROR: Function 'nosuch' not declared at line number 7"});
     // After that error a call does nothing and records nothing.
-    define("f", {}, chain({probe()}));
+    define("f", {}, [&] { return chain({probe()}); });
     EXPECT_EQ(run(call("f", {})), nullptr);
     EXPECT_EQ(messages().size(), 1u);
 }
@@ -92,7 +104,7 @@ TEST_F(CallTest, UnknownNameIsRecordedWithoutEvaluatingArguments)
 TEST_F(CallTest, ArgumentsAreCopiesExceptReferences)
 {
     // function bump(v) { v++; }
-    define("bump", {"v"}, chain({make<Nodes::IncrementNode>(variable("v"))}));
+    define("bump", {"v"}, [&] { return chain({make<Nodes::IncrementNode>(variable("v"))}); });
     const VariablePointer counter = newNumber(1);
     declare("c", counter);
     run(call("bump", {variable("c")}));
@@ -102,8 +114,9 @@ TEST_F(CallTest, ArgumentsAreCopiesExceptReferences)
     EXPECT_EQ(counter->toString(), "2");
 
     // function fill(t) { t[0] = 1; }
-    define("fill", {"t"}, chain({make<Nodes::ArraySetNode>(variable("t"), std::vector<NodePointer>{number("0")},
-                                                           number("1"))}));
+    define("fill", {"t"}, [&] {
+        return chain({make<Nodes::ArraySetNode>(variable("t"), std::vector<NodePointer>{number("0")}, number("1"))});
+    });
     auto table = newTable();
     declare("t", table);
     run(call("fill", {variable("t")}));
@@ -115,18 +128,18 @@ TEST_F(CallTest, ArgumentsSeeTheCallersScopesAndAnEmptyOneLeavesItsParameterUnbo
 {
     declare("x", newNumber(10));
     // function pick(x, y) { return y; } called as pick(nothing(), x)
-    define("pick", {"x", "y"}, chain({returning(variable("y"))}));
-    define("nothing", {}, chain({probe()}));
+    define("pick", {"x", "y"}, [&] { return chain({returning(variable("y"))}); });
+    define("nothing", {}, [&] { return chain({probe()}); });
     EXPECT_EQ(run(call("pick", {call("nothing", {}), variable("x")}))->toString(), "10");
     // function echo(x) { return x; } with an empty argument reads the global x.
-    define("echo", {"x"}, chain({returning(variable("x"))}));
+    define("echo", {"x"}, [&] { return chain({returning(variable("x"))}); });
     EXPECT_EQ(run(call("echo", {call("nothing", {})}))->toString(), "10");
     EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(CallTest, WrongArgumentCountEvaluatesNothingAndPushesNoTrace)
 {
-    define("one", {"a"}, chain({probe()}));
+    define("one", {"a"}, [&] { return chain({probe()}); });
     auto first = probe();
     auto second = probe();
     EXPECT_EQ(run(call("one", {first, second})), nullptr);
@@ -137,8 +150,8 @@ TEST_F(CallTest, WrongArgumentCountEvaluatesNothingAndPushesNoTrace)
 
 TEST_F(CallTest, NoReturnAndEmptyBodyGiveNoValue)
 {
-    define("quiet", {}, chain({probe()}));
-    define("empty", {}, nullptr);
+    define("quiet", {}, [&] { return chain({probe()}); });
+    define("empty", {}, [&] { return nullptr; });
     EXPECT_EQ(run(call("quiet", {})), nullptr);
     EXPECT_EQ(run(call("empty", {})), nullptr);
     EXPECT_TRUE(messages().empty());
@@ -147,8 +160,8 @@ TEST_F(CallTest, NoReturnAndEmptyBodyGiveNoValue)
 TEST_F(CallTest, ErrorsUnwindPushingOneEntryPerCallInnermostFirst)
 {
     // function g() { nosuch; }  function f() { g(); }  f();
-    define("g", {}, chain({variable("nosuch")}));
-    define("f", {}, chain({call("g", {}, tokenAt(3))}));
+    define("g", {}, [&] { return chain({variable("nosuch")}); });
+    define("f", {}, [&] { return chain({call("g", {}, tokenAt(3))}); });
     auto after = probe();
     EXPECT_EQ(run(chain({call("f", {}, tokenAt(5)), after})), nullptr);
     EXPECT_EQ(after->runs, 0);
@@ -159,7 +172,7 @@ TEST_F(CallTest, ErrorsUnwindPushingOneEntryPerCallInnermostFirst)
 TEST_F(CallTest, FailingArgumentStopsBeforeTheBody)
 {
     auto body = probe();
-    define("f", {"a"}, chain({body}));
+    define("f", {"a"}, [&] { return chain({body}); });
     EXPECT_EQ(run(call("f", {variable("u")})), nullptr);
     EXPECT_EQ(body->runs, 0);
     EXPECT_EQ(messages(), std::vector<std::string>{"RUNTIME_ERROR: Variable 'u' not declared at line number 7"});
@@ -173,10 +186,10 @@ TEST_F(CallTest, TextForms)
     EXPECT_EQ(call("f", {variable("a"), nullptr})->toString(), "f(a,)");
     EXPECT_EQ(call("f", {variable("a"), nullptr, variable("b")})->toString(), "f(a,b)");
     EXPECT_EQ(call("f", {})->getType(), 11);
-    CustomFunction withBody(passable, token, "add", {"a", "b"}, chain({returning(variable("a"))}));
-    EXPECT_EQ(withBody.toString({}), "function add(a,b){return a}");
-    CustomFunction empty(passable, token, "nop", {}, nullptr);
-    EXPECT_EQ(empty.toString({}), "function nop(){}");
+    const auto withBody = function("add", {"a", "b"}, [&] { return chain({returning(variable("a"))}); });
+    EXPECT_EQ(withBody->toString({}), "function add(a,b){return a}");
+    const auto empty = function("nop", {}, [] { return nullptr; });
+    EXPECT_EQ(empty->toString({}), "function nop(){}");
 }
 
 TEST_F(CallTest, TableOperations)
@@ -188,9 +201,9 @@ TEST_F(CallTest, TableOperations)
     EXPECT_EQ(messages(), std::vector<std::string>{"RUNTIME_ERROR: Function 'EmptyFunction' not declared at line number 7"});
 
     // setFunction needs the function's own name to be registered, then renames it.
-    auto stranger = std::make_shared<CustomFunction>(passable, token, "zzz", std::vector<std::string>{}, nullptr);
+    auto stranger = function("zzz", {}, [] { return nullptr; });
     EXPECT_FALSE(functions->setFunction("f", stranger));
-    auto named = std::make_shared<CustomFunction>(passable, token, "f", std::vector<std::string>{}, nullptr);
+    auto named = function("f", {}, [] { return nullptr; });
     EXPECT_TRUE(functions->setFunction("g", named));
     EXPECT_EQ(named->getName(), "g");
     EXPECT_EQ(functions->get("g"), named);
@@ -205,7 +218,7 @@ TEST_F(CallTest, TableOperations)
 TEST_F(CallTest, TableTextListsFunctionsInDefinitionOrder)
 {
     for (const std::string name : {"zeta", "alpha", "mid", "beta"}) {
-        define(name, {}, nullptr);
+        define(name, {}, [] { return nullptr; });
     }
     functions->addFunction("broken");
     functions->removeFunction("broken");
@@ -215,7 +228,7 @@ TEST_F(CallTest, TableTextListsFunctionsInDefinitionOrder)
 
 TEST_F(CallTest, ReleasingTheTableReleasesFunctionsWhoseBodiesCallThemselves)
 {
-    define("loop", {}, chain({call("loop", {})}));
+    define("loop", {}, [&] { return chain({call("loop", {})}); });
     const std::weak_ptr<FunctionManager> watch = functions;
     const NodePointer orphan = call("loop", {});
     functions.reset();
@@ -229,17 +242,19 @@ protected:
     // function f(n) { return f(n + 1); }
     void defineEndless()
     {
-        define("f", {"n"}, chain({returning(call("f", {make<Nodes::AddNode>(variable("n"), number("1"))}))}));
+        define("f", {"n"},
+               [&] { return chain({returning(call("f", {make<Nodes::AddNode>(variable("n"), number("1"))}))}); });
     }
     // function down(n) { if (n > 0) { return down(n - 1) + 1; } return 0; }
     void defineCountdown()
     {
-        const NodePointer recurse =
-            make<Nodes::AddNode>(call("down", {make<Nodes::SubNode>(variable("n"), number("1"))}), number("1"));
-        define("down", {"n"},
-               chain({make<Nodes::IfNode>(make<Nodes::IfOverNode>(variable("n"), number("0")),
-                                          chain({returning(recurse)}), nullptr),
-                      returning(number("0"))}));
+        define("down", {"n"}, [&] {
+            const NodePointer recurse =
+                make<Nodes::AddNode>(call("down", {make<Nodes::SubNode>(variable("n"), number("1"))}), number("1"));
+            return chain({make<Nodes::IfNode>(make<Nodes::IfOverNode>(variable("n"), number("0")),
+                                              chain({returning(recurse)}), nullptr),
+                          returning(number("0"))});
+        });
     }
 };
 

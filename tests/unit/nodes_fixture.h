@@ -23,6 +23,7 @@
 #include "tokens/lineinfo.h"
 #include "tokens/token.h"
 #include "variables/doublevariable.h"
+#include "variables/framelayout.h"
 #include "variables/hashtablevariable.h"
 #include "variables/scope.h"
 #include "variables/stringvariable.h"
@@ -64,6 +65,7 @@ private:
 
 class NodesTest : public ::testing::Test {
 protected:
+    Variables::FrameLayout* frame = nullptr;
     std::shared_ptr<Passable> passable = std::make_shared<Passable>();
     ScopePointer global = std::make_shared<Variables::Scope>("Global scope", passable, true);
     // Every node gets a token on this line, so error lines end in " at line number 7".
@@ -75,10 +77,23 @@ protected:
                                                std::make_shared<Tokens::LineInfo>("", line, 0));
     }
 
+    // While a function's body is made, the nodes made are placed in the slots of its
+    // calls, as the parser places them.
     template <typename NodeClass, typename... Arguments>
     NodePointer make(Arguments&&... arguments) const
     {
-        return std::make_shared<NodeClass>(passable, token, std::forward<Arguments>(arguments)...);
+        NodePointer node = std::make_shared<NodeClass>(passable, token, std::forward<Arguments>(arguments)...);
+        if (frame) {
+            node->placeInFrame(*frame);
+        }
+        return node;
+    }
+    NodePointer placedIn(Variables::FrameLayout& layout, const std::function<NodePointer()>& makeNodes)
+    {
+        frame = &layout;
+        NodePointer made = makeNodes();
+        frame = nullptr;
+        return made;
     }
     NodePointer number(const std::string& text) const { return make<Nodes::NumberNode>(text); }
     NodePointer text(const std::string& content) const { return make<Nodes::TextNode>(content); }

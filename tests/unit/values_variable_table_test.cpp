@@ -1,5 +1,5 @@
 // The variable table under many names: growth, removal and the lookups that
-// places in a script keep between accesses.
+// places in a script keep between accesses; and the slots of a call.
 
 #include <map>
 #include <memory>
@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "values_fixture.h"
+#include "variables/callslots.h"
 #include "variables/variables.h"
 
 namespace ValuesTesting {
 namespace {
 
+using Variables::CallSlots;
+using Variables::DoubleVariable;
 using Variables::VariableManager;
 using VariableTableLoadTest = ValuesTest;
 
@@ -121,10 +124,6 @@ TEST_F(VariableTableLoadTest, LookupsSharedBetweenTablesAnswerForEachTable)
             variables.fastAddVariable(name, lookups[nameIndex], number(step));
             expected[which][name] = variables.get(name);
             break;
-        case 1:
-            variables.fastAddNumber(name, lookups[nameIndex], step);
-            expected[which][name] = variables.get(name);
-            break;
         case 2:
             if (variables.removeVariable(name)) {
                 expected[which].erase(name);
@@ -146,76 +145,60 @@ TEST_F(VariableTableLoadTest, LookupsSharedBetweenTablesAnswerForEachTable)
     }
 }
 
-// releaseValues keeps a plain number nothing else holds for the next binding
-// of its entry; one still held elsewhere must never change under its holder.
+// A call's slots: a number bound as an argument waits as a bare number until someone
+// asks for its object, and releasing the slots for the next call never changes an
+// object still held elsewhere.
 TEST_F(VariableTableLoadTest, ABoundNumberNeverReusesAValueStillHeld)
 {
-    VariableManager variables(passable, false);
-    VariableManager::Lookup lookup;
-    variables.fastAddNumber("n", lookup, 1);
-    const VariablePointer held = variables.get("n");
-    variables.releaseValues();
-    EXPECT_FALSE(variables.get("n", lookup));
-    variables.fastAddNumber("n", lookup, 2);
+    CallSlots slots(1);
+    CallSlots::bindNumber(slots[0], 1);
+    const VariablePointer held = slots.value(slots[0], passable);
+    slots.release();
+    EXPECT_FALSE(CallSlots::holds(slots[0]) && slots[0].value);
+    CallSlots::bindNumber(slots[0], 2);
     EXPECT_EQ(held->toDouble(), 1);
-    EXPECT_NE(variables.get("n"), held);
-    EXPECT_EQ(variables.get("n")->toDouble(), 2);
-
-    // A kept number comes back as new: no name, the new value.
-    variables.get("n")->setName("n");
-    variables.releaseValues();
-    variables.fastAddNumber("n", lookup, 3);
-    EXPECT_EQ(variables.get("n")->getName(), "");
-    EXPECT_EQ(variables.get("n")->toDouble(), 3);
+    EXPECT_NE(slots.value(slots[0], passable), held);
+    EXPECT_EQ(slots.value(slots[0], passable)->toDouble(), 2);
 }
 
-// Numbers that fastAddNumber binds wait in their entries until someone asks
-// for their objects. Over enough names to grow the table past the slots that
-// mark them, every operation must see what binding a new number object gives:
-// the same object at every later read, the right value, presence and absence.
+// Over every operation in random order, a slot must behave as if binding a number
+// bound a new number object: the same object at every later read, the right value,
+// presence and absence.
 TEST_F(VariableTableLoadTest, NumbersBoundByValueBehaveAsBoundNumbers)
 {
     struct Binding {
         double number = 0;
-        // The object a read gave, or the object bound; empty while never asked.
+        // The object a read gave, or the object stored; empty while never asked.
         VariablePointer object;
         bool text = false;
     };
-    VariableManager variables(passable, false);
-    Variables::SpareNumbers spares;
-    constexpr int nameCount = 90;
-    std::vector<VariableManager::Lookup> lookups(nameCount);
-    std::map<int, Binding> expected;
+    constexpr std::size_t slotCount = 90;
+    CallSlots slots(slotCount);
+    std::map<std::size_t, Binding> expected;
     std::mt19937 random(4242);
     for (int step = 0; step < 40000; ++step) {
-        const int index = static_cast<int>(random() % nameCount);
-        const std::string name = "p" + std::to_string(index);
-        VariableManager::Lookup& lookup = lookups[index];
+        const std::size_t index = random() % slotCount;
+        CallSlots::Slot& slot = slots[index];
         const auto found = expected.find(index);
-        switch (random() % 9) {
+        switch (random() % 7) {
         case 0:
         case 1:
-            variables.fastAddNumber(name, lookup, step, random() % 2 ? &spares : nullptr);
+            CallSlots::bindNumber(slot, step);
             expected[index] = Binding{static_cast<double>(step), nullptr};
             break;
-        case 2:
-            // A plain result nothing else holds: bound by value, its object spared.
-            variables.fastAddNumber(name, lookup, number(step), &spares);
-            expected[index] = Binding{static_cast<double>(step), nullptr};
-            break;
-        case 3: {
-            const auto value = number(step, "named");
-            variables.fastAddVariable(name, lookup, value);
-            expected[index] = Binding{static_cast<double>(step), value};
+        case 2: {
+            const auto value = random() % 2 ? number(step, "named") : text("t");
+            slots.store(slot, value);
+            expected[index] = Binding{value->toDouble(), value, !DoubleVariable::isPlain(*value)};
             break;
         }
-        case 4: {
-            const VariablePointer& read = variables.get(name, lookup);
+        case 3: {
+            const VariablePointer& read = slots.value(slot, passable);
             if (found == expected.end()) {
-                ASSERT_FALSE(read) << "step " << step << ", " << name;
+                ASSERT_FALSE(read) << "step " << step;
                 break;
             }
-            ASSERT_TRUE(read) << "step " << step << ", " << name;
+            ASSERT_TRUE(read) << "step " << step;
             EXPECT_EQ(read->toDouble(), found->second.number) << "step " << step;
             if (found->second.object) {
                 EXPECT_EQ(read, found->second.object) << "step " << step << ": a second read, another object";
@@ -223,69 +206,50 @@ TEST_F(VariableTableLoadTest, NumbersBoundByValueBehaveAsBoundNumbers)
             found->second.object = read;
             break;
         }
-        case 5: {
-            using Peeked = VariableManager::Peeked;
+        case 4: {
             double peeked = -1;
-            if (!variables.knows(lookup)) {
-                break;
-            }
-            const Peeked kind = variables.peekKnown(lookup, peeked);
-            if (found == expected.end()) {
-                EXPECT_EQ(kind, Peeked::Nothing) << "step " << step;
-            } else if (found->second.text) {
-                EXPECT_EQ(kind, Peeked::Other) << "step " << step;
-            } else {
-                ASSERT_EQ(kind, Peeked::Number) << "step " << step;
+            const bool isNumber = CallSlots::peekNumber(slot, peeked);
+            EXPECT_EQ(isNumber, found != expected.end() && !found->second.text) << "step " << step;
+            if (isNumber) {
                 EXPECT_EQ(peeked, found->second.number) << "step " << step;
             }
             break;
         }
-        case 6:
-            EXPECT_EQ(variables.removeVariable(name), found != expected.end()) << "step " << step;
-            if (found != expected.end()) {
-                expected.erase(found);
-            }
+        case 5:
+            CallSlots::clear(slot);
+            expected.erase(index);
             break;
-        case 7: {
-            const auto value = text("t");
-            EXPECT_EQ(variables.addVariable(name, value), found == expected.end()) << "step " << step;
-            if (found == expected.end()) {
-                expected[index] = Binding{value->toDouble(), value, true};
-            }
-            break;
-        }
         default:
             if (random() % 40 == 0) {
-                variables.releaseValues(&spares);
+                slots.release();
+                for (std::size_t each = 0; each < slotCount; ++each) {
+                    CallSlots::clear(slots[each]);
+                }
                 expected.clear();
             }
             break;
         }
     }
-    for (int index = 0; index < nameCount; ++index) {
-        const std::string name = "p" + std::to_string(index);
-        const auto found = expected.find(index);
-        EXPECT_EQ(variables.get(name) != nullptr, found != expected.end()) << name;
+    for (std::size_t index = 0; index < slotCount; ++index) {
+        EXPECT_EQ(CallSlots::holds(slots[index]), expected.count(index) == 1) << index;
     }
 }
 
-// A return hands a waiting number over: the table holds it no more, and a
-// number whose object was read stays where it is.
-TEST_F(VariableTableLoadTest, TakingAWaitingNumberLeavesTheNameAbsent)
+// A return hands a waiting number over: the slot holds it no more, and a number
+// whose object was read is handed over as that object.
+TEST_F(VariableTableLoadTest, TakingAWaitingNumberLeavesTheSlotEmpty)
 {
-    VariableManager variables(passable, false);
-    VariableManager::Lookup lookup;
-    variables.fastAddNumber("n", lookup, 4);
-    const VariablePointer taken = variables.takeNumber(lookup);
+    CallSlots slots(1);
+    CallSlots::bindNumber(slots[0], 4);
+    const VariablePointer taken = slots.take(slots[0], passable);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->toDouble(), 4);
     EXPECT_EQ(taken.use_count(), 1);
-    EXPECT_FALSE(variables.get("n", lookup));
+    EXPECT_FALSE(slots[0].value);
 
-    variables.fastAddNumber("n", lookup, 5);
-    const VariablePointer read = variables.get("n", lookup);
-    EXPECT_FALSE(variables.takeNumber(lookup));
-    EXPECT_EQ(variables.get("n", lookup), read);
+    CallSlots::bindNumber(slots[0], 5);
+    const VariablePointer read = slots.value(slots[0], passable);
+    EXPECT_EQ(slots.take(slots[0], passable), read);
     EXPECT_EQ(read->toDouble(), 5);
 }
 
