@@ -5,7 +5,7 @@
 
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
-#include "variables/callslots.h"
+#include "variables/variableplace.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -16,21 +16,14 @@ public:
     VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
     std::string toString() const override;
     int getType() const override { return ADD_CONST_NODE; }
-    void placeInFrame(Variables::FrameLayout& frame) override;
+    void placeInFrame(Variables::FrameLayout& frame) override { place.placeInFrame(frame); }
 
-    const std::string& getVariableName() const { return variableName; }
+    const std::string& getVariableName() const { return place.name(); }
     const NodePointer& getValue() const { return value; }
 
 private:
-    // The name in the local scope: a call's slot, or the scope's table.
-    bool existsLocally(const ScopePointer& localScope) const;
-    bool addLocally(const ScopePointer& localScope, VariablePointer constant) const;
-
-    std::string variableName;
+    Variables::VariablePlace place;
     NodePointer value;
-    // The name's slot in the calls of the function whose body holds the node.
-    static constexpr std::size_t noSlot = ~std::size_t{0};
-    std::size_t slot = noSlot;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -12,7 +12,7 @@ namespace OrvoInterpreter::Nodes {
 
 SetVarNode::SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName,
                        NodePointer value)
-    : Node("SetVarNode", std::move(passable), std::move(token)), variableName(std::move(variableName)),
+    : Node("SetVarNode", std::move(passable), std::move(token)), place(std::move(variableName)),
       value(std::move(value))
 {
 }
@@ -35,54 +35,31 @@ void SetVarNode::executeForEffect(const ScopePointer& globalScope, const ScopePo
     }
 }
 
-void SetVarNode::placeInFrame(Variables::FrameLayout& frame)
-{
-    slot = frame.slotOf(variableName);
-}
-
-void SetVarNode::replace(const Place& place, VariablePointer newValue)
-{
-    if (place.slot) {
-        place.slots->store(*place.slot, std::move(newValue));
-        return;
-    }
-    place.owner->setVariable(variableName, *place.lookup, std::move(newValue));
-}
-
 void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
     // A number stored into a variable holding a plain number: the common step of
     // a loop, done without making the value's object.
     double number = 0.0;
-    if (value && value->peekNumber(globalScope, localScope, number, 0)) {
-        // A number waiting in a call's slot has no object that anyone could see change.
-        if (slot != noSlot && localScope->slot(slot).waits) {
-            localScope->slot(slot).number = number;
-            return;
-        }
-        Place place;
-        Variables::Variable* const target = findTarget(globalScope, localScope, place);
-        if (target && Variables::DoubleVariable::isPlain(*target)) {
-            static_cast<Variables::DoubleVariable&>(*target).setValue(number);
-            return;
-        }
+    if (value && value->peekNumber(globalScope, localScope, number, 0) &&
+        place.storeNumber(globalScope, localScope, number)) {
+        return;
     }
     // No check after the value: an error in it still lets the decision below run.
     VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
 
-    Place place;
-    Variables::Variable* const target = findTarget(globalScope, localScope, place);
+    const Variables::VariablePlace::Found found = place.find(globalScope, localScope, passable);
+    Variables::Variable* const target = found.value;
     // An assignment never declares.
     if (!target) {
         return;
     }
     // The entry is replaced only as the last step, so target stays valid until then.
     if (target->isConst()) {
-        fail(errorFactory().cannotChangeConstant(token, variableName));
+        fail(errorFactory().cannotChangeConstant(token, place.name()));
         return;
     }
     if (!newValue) {
-        replace(place, nullptr);
+        place.replace(found, globalScope, localScope, nullptr);
         return;
     }
     if (target->isRef()) {
@@ -95,16 +72,16 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
         target->setValue(newValue->toDouble());
         return;
     }
-    replace(place, Variables::Variable::storedCopy(std::move(newValue), token));
+    place.replace(found, globalScope, localScope, Variables::Variable::storedCopy(std::move(newValue), token));
 }
 
 std::string SetVarNode::toString() const
 {
     // Without a value it prints as written, which parses back to this node.
     if (!value) {
-        return variableName;
+        return place.name();
     }
-    return variableName + "=" + value->toString();
+    return place.name() + "=" + value->toString();
 }
 
 } // namespace OrvoInterpreter::Nodes

@@ -64,6 +64,8 @@ public:
     VariablePointer size() override;
 
     double getDoubleValue() const { return value; }
+    // For the places that change a stored number in place, as setValue does.
+    double& valueReference() { return value; }
 
     // A new unnamed number, in pooled memory: the way every result of
     // arithmetic, comparison and copying is made.

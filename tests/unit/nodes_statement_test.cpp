@@ -87,7 +87,7 @@ TEST_F(StatementNodesTest, ReturnStopsTheRestOfTheChainAndUnwindsThroughIfAndWhi
 
 TEST_F(StatementNodesTest, ReturnInAnotherScopeDoesNotStopThisOne)
 {
-    const auto callScope = std::make_shared<Variables::Scope>("f", passable, false);
+    const auto callScope = Variables::Scope::forCall("f", 0);
     callScope->setReturnValue(newNumber(3));
     auto statement = probe();
     EXPECT_EQ(run(chain({statement})), nullptr);

@@ -19,11 +19,31 @@ using Nodes::DecrementNode;
 using Nodes::IncrementNode;
 using Nodes::SetVarNode;
 
+// Inside a call of a function f: the nodes of its body have their names placed in the
+// slots of its calls, as the parser places them.
 class VariableNodesTest : public NodesTest {
 protected:
-    ScopePointer callScope = std::make_shared<Variables::Scope>("f", passable, false);
+    Variables::FrameLayout callLayout;
+    ScopePointer callScope = Variables::Scope::forCall("f", 8);
 
-    VariablePointer runInCall(const NodePointer& node) const { return node->execute(global, callScope); }
+    // Runs the node that makeNode makes as a statement of f's body.
+    VariablePointer runInCall(const std::function<NodePointer()>& makeNode)
+    {
+        return placedIn(callLayout, makeNode)->execute(global, callScope);
+    }
+    Variables::CallSlots::Slot& slotInCall(const std::string& name)
+    {
+        return callScope->slot(callLayout.slotOf(name));
+    }
+    void declareInCall(const std::string& name, VariablePointer value)
+    {
+        value->setName(name);
+        callScope->getSlots().store(slotInCall(name), std::move(value));
+    }
+    VariablePointer lookUpInCall(const std::string& name)
+    {
+        return callScope->getSlots().value(slotInCall(name), passable);
+    }
 };
 
 TEST_F(VariableNodesTest, ReadGivesTheStoredObjectLocalFirst)
@@ -31,9 +51,9 @@ TEST_F(VariableNodesTest, ReadGivesTheStoredObjectLocalFirst)
     const VariablePointer globalX = newNumber(1);
     const VariablePointer localX = newNumber(2);
     declare("x", globalX);
-    EXPECT_EQ(runInCall(variable("x")), globalX);
-    declare("x", localX, callScope);
-    EXPECT_EQ(runInCall(variable("x")), localX);
+    EXPECT_EQ(runInCall([&] { return variable("x"); }), globalX);
+    declareInCall("x", localX);
+    EXPECT_EQ(runInCall([&] { return variable("x"); }), localX);
     EXPECT_EQ(run(variable("nosuch")), nullptr);
     EXPECT_EQ(messages(), std::vector<std::string>{"RUNTIME_ERROR: Variable 'nosuch' not declared at line number 7"});
 }
@@ -58,9 +78,9 @@ TEST_F(VariableNodesTest, LetStoresACopyNamedAfterTheVariable)
 TEST_F(VariableNodesTest, LetInAFunctionIsLocalEvenWhenAGlobalHasTheName)
 {
     declare("x", newNumber(1));
-    runInCall(make<AddVarNode>("x", number("5")));
+    runInCall([&] { return make<AddVarNode>("x", number("5")); });
     EXPECT_EQ(lookUp("x")->toString(), "1");
-    EXPECT_EQ(lookUp("x", callScope)->toString(), "5");
+    EXPECT_EQ(lookUpInCall("x")->toString(), "5");
 }
 
 TEST_F(VariableNodesTest, LetOverAnExistingNameReplacesItConstantsToo)
@@ -121,10 +141,10 @@ TEST_F(VariableNodesTest, ConstRefusesATakenNameBeforeEvaluatingLocallyAndAfterG
     EXPECT_EQ(messages(), std::vector<std::string>{"RUNTIME_ERROR: Constant 'c' already declared at line number 7"});
 
     passable->getErrorManager()->removeAll();
-    runInCall(make<AddConstNode>("c", value));
+    runInCall([&] { return make<AddConstNode>("c", value); });
     EXPECT_EQ(value->runs, 1);
     EXPECT_EQ(messages(), std::vector<std::string>{"RUNTIME_ERROR: Constant 'c' already declared at line number 7"});
-    EXPECT_EQ(lookUp("c", callScope), nullptr);
+    EXPECT_EQ(lookUpInCall("c"), nullptr);
 
     passable->getErrorManager()->removeAll();
     run(make<AddConstNode>("d", probe()));
@@ -177,9 +197,9 @@ TEST_F(VariableNodesTest, AssignmentInAFunctionChangesTheGlobalItFinds)
 {
     const VariablePointer x = newNumber(1);
     declare("x", x);
-    runInCall(make<SetVarNode>("x", number("5")));
+    runInCall([&] { return make<SetVarNode>("x", number("5")); });
     EXPECT_EQ(x->toString(), "5");
-    EXPECT_EQ(lookUp("x", callScope), nullptr);
+    EXPECT_EQ(lookUpInCall("x"), nullptr);
 }
 
 TEST_F(VariableNodesTest, AssignmentToAReferenceIsRefusedAsConstant)

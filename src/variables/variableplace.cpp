@@ -1,0 +1,115 @@
+#include "variables/variableplace.h"
+
+#include <utility>
+
+#include "variables/framelayout.h"
+
+namespace OrvoInterpreter::Variables {
+
+void VariablePlace::placeInFrame(FrameLayout& frame)
+{
+    slot = static_cast<std::uint32_t>(frame.slotOf(variableName));
+}
+
+// The plain number stored here, as an object or as a bare number of a call's slot;
+// null for anything else.
+double* VariablePlace::plainNumber(const ScopePointer& globalScope, const ScopePointer& localScope) const
+{
+    const VariablePointer* stored = nullptr;
+    if (slot != noSlot) {
+        CallSlots::Slot& own = localScope->slot(slot);
+        // A bare number has no object that anyone could see change.
+        if (own.waits) {
+            return &own.number;
+        }
+        if (own.value) {
+            stored = &own.value;
+        }
+    }
+    if (!stored) {
+        stored = &globalTable(globalScope).get(variableName, lookup);
+    }
+    if (!*stored || !DoubleVariable::isPlain(**stored)) {
+        return nullptr;
+    }
+    return &static_cast<DoubleVariable&>(**stored).valueReference();
+}
+
+bool VariablePlace::step(const ScopePointer& globalScope, const ScopePointer& localScope, double by,
+                         double& out) const
+{
+    double* const number = plainNumber(globalScope, localScope);
+    if (!number) {
+        return false;
+    }
+    *number += by;
+    out = *number;
+    return true;
+}
+
+bool VariablePlace::storeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double number) const
+{
+    double* const stored = plainNumber(globalScope, localScope);
+    if (!stored) {
+        return false;
+    }
+    *stored = number;
+    return true;
+}
+
+VariablePlace::Found VariablePlace::find(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                         const PassablePointer& passable) const
+{
+    if (slot != noSlot) {
+        CallSlots::Slot& own = localScope->slot(slot);
+        if (CallSlots::holds(own)) {
+            return {localScope->getSlots().value(own, passable).get(), &own};
+        }
+    }
+    return {globalTable(globalScope).get(variableName, lookup).get(), nullptr};
+}
+
+void VariablePlace::replace(const Found& found, const ScopePointer& globalScope, const ScopePointer& localScope,
+                            VariablePointer value) const
+{
+    if (found.slot) {
+        localScope->getSlots().store(*found.slot, std::move(value));
+        return;
+    }
+    globalTable(globalScope).setVariable(variableName, lookup, std::move(value));
+}
+
+bool VariablePlace::heldLocally(const ScopePointer& globalScope, const ScopePointer& localScope) const
+{
+    if (slot != noSlot) {
+        return CallSlots::holds(localScope->slot(slot));
+    }
+    return globalTable(globalScope).get(variableName, lookup) != nullptr;
+}
+
+void VariablePlace::replaceLocally(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                   VariablePointer value) const
+{
+    if (slot != noSlot) {
+        localScope->getSlots().store(localScope->slot(slot), std::move(value));
+        return;
+    }
+    globalTable(globalScope).setVariable(variableName, lookup, std::move(value));
+}
+
+bool VariablePlace::declareLocally(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                   VariablePointer value) const
+{
+    if (slot == noSlot) {
+        return globalTable(globalScope).addVariable(variableName, lookup, std::move(value));
+    }
+    CallSlots::Slot& own = localScope->slot(slot);
+    if (!value || CallSlots::holds(own)) {
+        return false;
+    }
+    value->setName(variableName);
+    localScope->getSlots().store(own, std::move(value));
+    return true;
+}
+
+} // namespace OrvoInterpreter::Variables

@@ -1,0 +1,110 @@
+// VariablePlace: where a variable node finds its name, decided when the script is
+// parsed: a slot of the calls of the function whose body holds the node, or the global
+// table. A slot that holds no value leaves the name to the global table, as a call's
+// scope that lacks a name does. Every node that reads, assigns, declares or steps a
+// variable does it through these few operations.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "variables/callslots.h"
+#include "variables/doublevariable.h"
+#include "variables/scope.h"
+#include "variables/variables.h"
+
+namespace OrvoInterpreter::Variables {
+
+class FrameLayout;
+
+class VariablePlace {
+public:
+    using VariablePointer = std::shared_ptr<Variable>;
+    using ScopePointer = std::shared_ptr<Scope>;
+    using PassablePointer = std::shared_ptr<Passable>;
+
+    explicit VariablePlace(std::string name) : variableName(std::move(name)) {}
+
+    const std::string& name() const { return variableName; }
+    // For the parser, inside a function definition: the name's slot in the function's calls.
+    void placeInFrame(FrameLayout& frame);
+    bool inFrame() const { return slot != noSlot; }
+    // The slot's index, for a place in a frame.
+    std::size_t slotIndex() const { return slot; }
+
+    // The stored object itself, the call's slot first; null where neither holds the
+    // name. A number bound as a bare number becomes its object now. The reference
+    // stays valid until the place changes.
+    const VariablePointer& read(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                const PassablePointer& passable) const
+    {
+        if (slot != noSlot) {
+            CallSlots::Slot& own = localScope->slot(slot);
+            if (CallSlots::holds(own)) {
+                return localScope->getSlots().value(own, passable);
+            }
+        }
+        return globalTable(globalScope).get(variableName, lookup);
+    }
+
+    // Whether the stored value is a plain number, given in number without making its
+    // object; false where it is anything else or the name is not held.
+    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& number) const
+    {
+        if (slot != noSlot) {
+            const CallSlots::Slot& own = localScope->slot(slot);
+            if (CallSlots::holds(own)) {
+                return CallSlots::peekNumber(own, number);
+            }
+        }
+        const VariablePointer& found = globalTable(globalScope).get(variableName, lookup);
+        if (!found || !DoubleVariable::isPlain(*found)) {
+            return false;
+        }
+        number = static_cast<const DoubleVariable&>(*found).getDoubleValue();
+        return true;
+    }
+
+    // ++ and --: a plain number stored here is raised by step in place, as its own
+    // increment would raise it, and out gets the new value; false, changing nothing,
+    // for anything else.
+    bool step(const ScopePointer& globalScope, const ScopePointer& localScope, double by, double& out) const;
+
+    // Where an assignment finds the variable: its object (null where neither scope
+    // holds the name) and the slot it lies in (null for the global table).
+    struct Found {
+        Variable* value = nullptr;
+        CallSlots::Slot* slot = nullptr;
+    };
+    Found find(const ScopePointer& globalScope, const ScopePointer& localScope, const PassablePointer& passable) const;
+    // An assignment of a plain number to a variable that holds one: the stored
+    // number changes in place, so every holder of its object sees the new value;
+    // false, changing nothing, where the variable holds anything else.
+    bool storeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double number) const;
+    // Puts value where found lies, in place of what it held; an empty value leaves
+    // the name absent there.
+    void replace(const Found& found, const ScopePointer& globalScope, const ScopePointer& localScope,
+                 VariablePointer value) const;
+
+    // Declarations work in the local scope only: the call's slot, or the global table
+    // at the top level. Whether the name holds a value there.
+    bool heldLocally(const ScopePointer& globalScope, const ScopePointer& localScope) const;
+    // Puts value there in place of what the name holds (an empty value leaves it absent).
+    void replaceLocally(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer value) const;
+    // Declares the name with value, which takes the name as its own; false, changing
+    // nothing, for an empty value or a name that holds one.
+    bool declareLocally(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer value) const;
+
+private:
+    double* plainNumber(const ScopePointer& globalScope, const ScopePointer& localScope) const;
+    static VariableManager& globalTable(const ScopePointer& globalScope) { return *globalScope->getVariableManager(); }
+
+    std::string variableName;
+    // Spares the hashing of the name while the global table keeps its entries.
+    mutable VariableManager::Lookup lookup;
+    static constexpr std::uint32_t noSlot = ~std::uint32_t{0};
+    std::uint32_t slot = noSlot;
+};
+
+} // namespace OrvoInterpreter::Variables
