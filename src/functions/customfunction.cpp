@@ -1,7 +1,6 @@
 #include "functions/customfunction.h"
 
 #include <new>
-#include <typeinfo>
 #include <utility>
 
 #include "errorreporting/errorfactory.h"
@@ -9,43 +8,19 @@
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
 #include "helpers/runstack.h"
-#include "nodes/childpeek.h"
-#include "nodes/getfuncnode.h"
-#include "nodes/getvarnode.h"
 #include "nodes/literalvalue.h"
 #include "nodes/node.h"
-#include "nodes/numbernode.h"
-#include "nodes/runnode.h"
-#include "nodes/statementchain.h"
 #include "passable.h"
 #include "tokens/token.h"
-#include "variables/doublevariable.h"
 #include "variables/framelayout.h"
-#include "variables/hashtablevariable.h"
 #include "variables/scope.h"
 #include "variables/variable.h"
-#include "variables/variables.h"
 
 namespace OrvoInterpreter::Functions {
 
+using Variables::Result;
+
 namespace {
-
-
-// Set while the nodes run a call whose number body gave up: the calls within
-// it then run through their nodes too, so that a body that gives up deep down
-// does not make every level above try again.
-thread_local long numberBodiesHeldBack = 0;
-
-class HoldBackNumberBodies {
-public:
-    explicit HoldBackNumberBodies(bool active) : active(active) { numberBodiesHeldBack += active ? 1 : 0; }
-    HoldBackNumberBodies(const HoldBackNumberBodies&) = delete;
-    HoldBackNumberBodies& operator=(const HoldBackNumberBodies&) = delete;
-    ~HoldBackNumberBodies() { numberBodiesHeldBack -= active ? 1 : 0; }
-
-private:
-    bool active;
-};
 
 // The lowest stack address a call may start at on this thread. The quarter of
 // the stack below it stays free for what one call level can use without
@@ -70,122 +45,6 @@ bool stackIsNearlyFull()
 }
 
 } // namespace
-
-const NumberBody* CustomFunction::translateNumberBody()
-{
-    if (numberTranslation == NumberTranslation::NotYet) {
-        numberTranslation = NumberTranslation::Running;
-        numberTree = NumberBody::compile(*this);
-        numberTranslation = NumberTranslation::Done;
-    }
-    return numberTranslation == NumberTranslation::Done ? numberTree.get() : nullptr;
-}
-
-bool CustomFunction::parametersInOrder() const
-{
-    for (std::size_t index = 0; index < parameterSlots.size(); ++index) {
-        if (parameterSlots[index] != index) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool CustomFunction::slotsAreParameters() const
-{
-    std::vector<bool> seen(slotCount, false);
-    std::size_t distinct = 0;
-    for (const std::size_t slot : parameterSlots) {
-        if (slot < slotCount && !seen[slot]) {
-            seen[slot] = true;
-            ++distinct;
-        }
-    }
-    return distinct == slotCount;
-}
-
-const NumberBody* CustomFunction::numberBodyToRun()
-{
-#ifdef ORVO_FUZZING
-    // Fuzzing builds count every node a run enters against their step budget.
-    return nullptr;
-#else
-    if (numberBodiesHeldBack != 0) {
-        return nullptr;
-    }
-    return numberBody();
-#endif
-}
-
-bool CustomFunction::runNumberBody(const NumberBody& tree, const NumberBody::Value* slots, double& result,
-                                   const Nodes::NumberNode*& literal, bool& gaveUp)
-{
-    // Where the stack nears its end the calls within give up, as a call would fail there.
-    numberCallLowest = lowestCallAddress();
-    if (tree.run(slots, result, literal)) {
-        return true;
-    }
-    gaveUp = true;
-    return false;
-}
-
-bool CustomFunction::runNumberBody(const ScopePointer& callScope, double& result, const Nodes::NumberNode*& literal,
-                                   bool& gaveUp)
-{
-    const NumberBody* tree = numberBodyToRun();
-    if (!tree) {
-        return false;
-    }
-    NumberBody::Value slots[NumberBody::maximumSlots];
-    for (const std::size_t slot : parameterSlots) {
-        Variables::CallSlots::Slot& bound = callScope->slot(slot);
-        if (double number = 0.0; Variables::CallSlots::peekNumber(bound, number)) {
-            slots[slot] = NumberBody::Value::ofNumber(number);
-            continue;
-        }
-        if (!bound.value || !Variables::HashTableVariable::isPlain(*bound.value)) {
-            return false;
-        }
-        slots[slot] = NumberBody::Value::ofTable(static_cast<Variables::HashTableVariable*>(bound.value.get()));
-    }
-    return runNumberBody(*tree, slots, result, literal, gaveUp);
-}
-
-// Before any binding: where every argument can be peeked at, as a number or
-// as a table that a variable or an element holds, the number body runs on
-// them with no scope and no copies; the argument nodes, which would make
-// nothing else happen, do not run.
-bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, const ScopePointer& localScope,
-                                              const NodeList& argumentNodes, double& result,
-                                              const Nodes::NumberNode*& literal, bool& gaveUp)
-{
-    const NumberBody* tree = numberBodyToRun();
-    if (!tree || passable->getErrorManager()->any() || localScope->getReturnValue()) {
-        return false;
-    }
-    NumberBody::Value slots[NumberBody::maximumSlots];
-    for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
-        Nodes::Node* argument = argumentNodes[index].get();
-        NumberBody::Value& bound = slots[parameterSlots[index]];
-        if (!argument) {
-            return false;
-        }
-        if (double number = 0.0; Nodes::ChildPeek::number(*argument, globalScope, localScope, number, 0)) {
-            bound = NumberBody::Value::ofNumber(number);
-            continue;
-        }
-        Variables::HashTableVariable* table = Nodes::ChildPeek::table(*argument, globalScope, localScope);
-        if (!table) {
-            return false;
-        }
-        bound = NumberBody::Value::ofTable(table);
-    }
-    if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
-        return false;
-    }
-    const ActiveCall depth;
-    return runNumberBody(*tree, slots, result, literal, gaveUp);
-}
 
 CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
                                std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body,
@@ -261,231 +120,119 @@ private:
 Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
+    return call(callToken, globalScope, localScope, argumentNodes).toObject(passable);
+}
+
+Result CustomFunction::call(const TokenPointer& callToken, const ScopePointer& globalScope,
+                            const ScopePointer& localScope, const NodeList& argumentNodes)
+{
     try {
-        double number = 0.0;
-        VariablePointer result;
-        call<false>(callToken, globalScope, localScope, argumentNodes, number, result);
-        return result;
+        return run(callToken, globalScope, localScope, argumentNodes);
     } catch (const std::bad_alloc&) {
         return failOutOfMemory(callToken, localScope);
     }
 }
 
-bool CustomFunction::executeNumber(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                   const ScopePointer& localScope, const NodeList& argumentNodes, double& number,
-                                   VariablePointer& result)
-{
-    try {
-        return call<true>(callToken, globalScope, localScope, argumentNodes, number, result);
-    } catch (const std::bad_alloc&) {
-        result = failOutOfMemory(callToken, localScope);
-        return false;
-    }
-}
-
-template <bool wantNumber>
-inline bool CustomFunction::call(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                 const ScopePointer& localScope, const NodeList& argumentNodes, double& number,
-                                 VariablePointer& result)
+Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& globalScope,
+                           const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     if (argumentNodes.size() != parameterNames.size()) {
-        result = failArgumentCount(callToken);
-        return false;
-    }
-    bool gaveUp = false;
-    const Nodes::NumberNode* literal = nullptr;
-    if (double value = 0.0;
-        runNumberBodyOnArguments(globalScope, localScope, argumentNodes, value, literal, gaveUp)) {
-        return numberBodyResult<wantNumber>(value, literal, number, result);
+        return failArgumentCount(callToken);
     }
     // Endless recursion must end with an error line, not by exhausting the
     // stack: the caller's calls then push their trace entries as usual.
     if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
-        result = failCallDepth(callToken);
-        return false;
+        return failCallDepth(callToken);
     }
     const ActiveCall depth;
     // Released once the result has been taken.
     const CallScope lease(*this);
     const ScopePointer& callScope = lease.get();
-    bindToSlots(callToken, globalScope, localScope, argumentNodes, callScope);
+    bindArguments(callToken, globalScope, localScope, argumentNodes, callScope->getSlots());
     const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
     if (errors.any()) {
-        result = failWithTrace(callToken, localScope);
-        return false;
+        return failWithTrace(callToken, localScope);
     }
     if (!body) {
-        result = emptyResult;
-        return false;
+        return {};
     }
-    if (double value = 0.0; !gaveUp && runNumberBody(callScope, value, literal, gaveUp)) {
-        return numberBodyResult<wantNumber>(value, literal, number, result);
-    }
-    const HoldBackNumberBodies holdBack(gaveUp);
-    callScope->setWantsNumber(wantNumber);
-    // A body of several statements is a chain, entered here without the call
-    // of its first link.
-    if (&typeid(*body) == &typeid(Nodes::RunNode)) {
-        Nodes::StatementChain::executeForEffect(*body, globalScope, callScope);
-    } else {
-        body->executeForEffect(globalScope, callScope);
-    }
+    body->evaluate(globalScope, callScope, Nodes::Use::Value);
     if (errors.any()) {
         failWithTrace(callToken, localScope);
     }
-    result = callScope->takeReturnValue();
-    if constexpr (wantNumber) {
-        return callScope->takeReturnNumber(result, number);
-    }
-    return false;
+    return callScope->takeReturnValue();
 }
 
-template <bool wantNumber>
-inline bool CustomFunction::numberBodyResult(double value, const Nodes::NumberNode* literal, double& number,
-                                             VariablePointer& result) const
+void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                   const ScopePointer& localScope, const NodeList& argumentNodes,
+                                   Variables::CallSlots& slots)
 {
-    if constexpr (wantNumber) {
-        number = value;
-        return true;
+    // The count was checked: one parameter per argument node. Arguments see the
+    // caller's scopes, never a parameter bound before them.
+    for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
+        const auto& argument = argumentNodes[index];
+        bind(index, argument ? argument->evaluate(globalScope, localScope, Nodes::Use::Value) : Result{}, callToken,
+             slots);
     }
-    // The nodes hand out a returned literal's own object.
-    result = literal ? literal->getValue() : Variables::DoubleVariable::create(passable, value);
-    return false;
+}
+
+// The one rule of binding a parameter: a plain number as the new number its copy
+// would be, a reference as it is, so that the function works on its target, any
+// other value as its copy.
+void CustomFunction::bind(std::size_t index, Result value, const TokenPointer& callToken,
+                          Variables::CallSlots& slots) const
+{
+    Variables::CallSlots::Slot& slot = slots[parameterSlots[index]];
+    if (value.empty()) {
+        // The parameter is absent, unless its name was given before: the earlier
+        // argument then stays, as it does for a table of names.
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            if (parameterSlots[earlier] == parameterSlots[index]) {
+                return;
+            }
+        }
+        Variables::CallSlots::clear(slot);
+        return;
+    }
+    if (double number = 0.0; value.plainNumber(number)) {
+        Variables::CallSlots::bindNumber(slot, number);
+        return;
+    }
+    VariablePointer object = std::move(value).toObject(passable);
+    if (!object->isRef()) {
+        object = Variables::Variable::storedCopy(std::move(object), callToken);
+    }
+    slots.store(slot, std::move(object));
 }
 
 Function::ScopePointer CustomFunction::newScope()
 {
-    return Variables::Scope::forCall(getName(), slotCount);
+    return Variables::Scope::forCall(getName(), slotCount, passable);
 }
 
-Function::VariablePointer CustomFunction::failArgumentCount(const TokenPointer& callToken) const
+Result CustomFunction::failArgumentCount(const TokenPointer& callToken) const
 {
     passable->getErrorManager()->add(passable->getErrorFactory()->unmatchedSpecifiedNumberOfArguments(callToken, ""));
-    return emptyResult;
+    return {};
 }
 
-Function::VariablePointer CustomFunction::failCallDepth(const TokenPointer& callToken) const
+Result CustomFunction::failCallDepth(const TokenPointer& callToken) const
 {
     passable->getErrorManager()->add(passable->getErrorFactory()->maximumCallDepthExceeded(callToken, getName()));
-    return emptyResult;
+    return {};
 }
 
-template <class Binder>
-inline void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                          const ScopePointer& localScope, const NodeList& argumentNodes,
-                                          Binder&& bind)
-{
-    const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
-    // Only an argument's run can record an error, and none can store a return
-    // value in the caller's scope, whose node checked that before the call, so
-    // the check is asked again only after an argument has run.
-    bool mayPeek = !errors.any();
-    // The count was checked: one parameter per argument node.
-    std::size_t index = 0;
-    for (const auto& argumentNode : argumentNodes) {
-        // Arguments see the caller's scopes, never a parameter bound before them.
-        Nodes::Node* const argument = argumentNode.get();
-        // A number argument is bound as the new number its copy would be.
-        double number = 0.0;
-        VariablePointer value;
-        if (!argument) {
-            mayPeek = !errors.any();
-            bind.nothing(index);
-        } else if (mayPeek && peekArgument(*argument, globalScope, localScope, number)) {
-            bind.number(index, number);
-        } else if (evaluateArgument(*argument, mayPeek, globalScope, localScope, number, value)) {
-            mayPeek = !errors.any();
-            bind.number(index, number);
-        } else if (value) {
-            mayPeek = !errors.any();
-            // A reference is shared as it is, so the function works on its target.
-            if (!Variables::DoubleVariable::isPlain(*value) && !value->isRef()) {
-                value = Variables::Variable::storedCopy(std::move(value), callToken);
-            }
-            bind.value(index, std::move(value));
-        } else {
-            mayPeek = !errors.any();
-            bind.nothing(index);
-        }
-        ++index;
-    }
-}
-
-inline void CustomFunction::bindToSlots(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                        const ScopePointer& localScope, const NodeList& argumentNodes,
-                                        const ScopePointer& callScope)
-{
-    struct Binder {
-        const std::size_t* parameters;
-        Variables::CallSlots& slots;
-        void number(std::size_t index, double number)
-        {
-            Variables::CallSlots::bindNumber(slots[parameters[index]], number);
-        }
-        void value(std::size_t index, VariablePointer value)
-        {
-            Variables::CallSlots::Slot& slot = slots[parameters[index]];
-            if (Variables::DoubleVariable::isPlain(*value)) {
-                const double number = static_cast<const Variables::DoubleVariable&>(*value).getDoubleValue();
-                Variables::CallSlots::bindNumber(slot, number);
-                return;
-            }
-            slots.store(slot, std::move(value));
-        }
-        // The parameter is absent, unless its name was given before: the
-        // earlier argument then stays, as it does for a table of names.
-        void nothing(std::size_t index)
-        {
-            for (std::size_t earlier = 0; earlier < index; ++earlier) {
-                if (parameters[earlier] == parameters[index]) {
-                    return;
-                }
-            }
-            Variables::CallSlots::clear(slots[parameters[index]]);
-        }
-    };
-    bindArguments(callToken, globalScope, localScope, argumentNodes,
-                  Binder{parameterSlots.data(), callScope->getSlots()});
-}
-
-inline bool CustomFunction::evaluateArgument(Nodes::Node& argument, bool checked, const ScopePointer& globalScope,
-                                             const ScopePointer& localScope, double& number, VariablePointer& value)
-{
-    // With no error recorded the argument's own entry check would pass, so a
-    // call or a variable skips it; both classes are final.
-    if (checked && &typeid(argument) == &typeid(Nodes::GetFuncNode)) {
-        return static_cast<Nodes::GetFuncNode&>(argument).callNumber(globalScope, localScope, number, value);
-    }
-    if (checked && &typeid(argument) == &typeid(Nodes::GetVarNode)) {
-        value = static_cast<Nodes::GetVarNode&>(argument).readValue(globalScope, localScope);
-        return false;
-    }
-    return argument.executeNumber(globalScope, localScope, number, value);
-}
-
-inline bool CustomFunction::peekArgument(Nodes::Node& argument, const ScopePointer& globalScope,
-                                         const ScopePointer& localScope, double& number)
-{
-    // A variable is the most common argument; its kind is told without a call.
-    if (&typeid(argument) == &typeid(Nodes::GetVarNode)) {
-        return static_cast<Nodes::GetVarNode&>(argument).peekPlain(globalScope, localScope, number);
-    }
-    return argument.peekNumber(globalScope, localScope, number, 0);
-}
-
-Function::VariablePointer CustomFunction::failWithTrace(const TokenPointer& callToken,
-                                                        const ScopePointer& localScope) const
+Result CustomFunction::failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const
 {
     passable->getStackTraceManager()->push(std::make_shared<ErrorReporting::StackTrace>(
         localScope->getFunctionName(), callToken ? callToken->getLineInfo() : nullptr));
-    return emptyResult;
+    return {};
 }
 
 // By now the call's scope and everything its body made are released, so the
 // records usually find memory again; where they do not, the failure goes on to
 // the caller's call, which has released more, and finally to the run itself.
-Function::VariablePointer CustomFunction::failOutOfMemory(const TokenPointer& callToken,
-                                                          const ScopePointer& localScope) const
+Result CustomFunction::failOutOfMemory(const TokenPointer& callToken, const ScopePointer& localScope) const
 {
     passable->getErrorManager()->addOutOfMemory(*passable->getErrorFactory());
     return failWithTrace(callToken, localScope);

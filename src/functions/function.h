@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nameableobject.h"
+#include "variables/result.h"
 
 namespace OrvoInterpreter {
 class Passable;
@@ -16,10 +17,10 @@ namespace OrvoInterpreter::Tokens {
 class Token;
 }
 
+
 namespace OrvoInterpreter::Variables {
-class Variable;
 class Scope;
-} // namespace OrvoInterpreter::Variables
+}
 
 namespace OrvoInterpreter::Nodes {
 class Node;
@@ -43,16 +44,12 @@ public:
     // recorded at callToken and give the empty pointer; nothing is thrown.
     virtual VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                     const ScopePointer& localScope, const NodeList& argumentNodes) = 0;
-    // The same call for a caller that uses a plain number result only for its
-    // value: true with that number in number where the call made no object
-    // for it; otherwise false with what execute gives in result.
-    virtual bool executeNumber(const TokenPointer& callToken, const ScopePointer& globalScope,
-                               const ScopePointer& localScope, const NodeList& argumentNodes, double& number,
-                               VariablePointer& result)
+    // The same call as the call node makes it: the result as a Result, in which
+    // a plain number may come bare (a user-defined function's return of one).
+    virtual Variables::Result call(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                   const ScopePointer& localScope, const NodeList& argumentNodes)
     {
-        (void)number;
-        result = execute(callToken, globalScope, localScope, argumentNodes);
-        return false;
+        return execute(callToken, globalScope, localScope, argumentNodes);
     }
     // Own name, "(", the non-empty argument texts each followed by "," unless last, ")".
     virtual std::string toString(const NodeList& argumentNodes);

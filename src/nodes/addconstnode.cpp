@@ -17,7 +17,7 @@ AddConstNode::AddConstNode(std::shared_ptr<Passable> passable, TokenPointer toke
 {
 }
 
-Node::VariablePointer AddConstNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result AddConstNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
@@ -43,7 +43,7 @@ Node::VariablePointer AddConstNode::execute(const ScopePointer& globalScope, con
                                        std::make_shared<Variables::ConstantVariable>(passable, std::move(copy)))) {
         return fail(errorFactory().constantDeclared(token, place.name()));
     }
-    return emptyResult;
+    return {};
 }
 
 std::string AddConstNode::toString() const

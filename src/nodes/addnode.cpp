@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 AddNode::AddNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("AddNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("AddNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Add)
 {
 }
 

@@ -16,29 +16,36 @@ AddVarNode::AddVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
 {
 }
 
-Node::VariablePointer AddVarNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result AddVarNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
+    Result newValue = value ? value->evaluate(globalScope, localScope, Use::Value) : Result{};
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
     // A let of a name the local scope holds replaces it, a constant too, without a word.
     if (place.heldLocally(globalScope, localScope)) {
-        place.replaceLocally(globalScope, localScope,
-                             newValue ? Variables::Variable::storedCopy(std::move(newValue), token) : VariablePointer{});
-        return emptyResult;
+        place.replaceLocally(globalScope, localScope, copyOf(std::move(newValue)));
+        return {};
     }
-    if (!newValue) {
+    if (newValue.empty()) {
         return failInvalidExpression();
     }
-    if (!place.declareLocally(globalScope, localScope, Variables::Variable::storedCopy(std::move(newValue), token))) {
+    if (!place.declareLocally(globalScope, localScope, copyOf(std::move(newValue)))) {
         return fail(errorFactory().variableNotDeclared(token, place.name()));
     }
-    return emptyResult;
+    return {};
+}
+
+Node::VariablePointer AddVarNode::copyOf(Result value) const
+{
+    if (value.empty()) {
+        return nullptr;
+    }
+    return Variables::Variable::storedCopy(std::move(value).toObject(passable), token);
 }
 
 std::string AddVarNode::toString() const

@@ -13,7 +13,7 @@ class AddVarNode final : public Node {
 public:
     AddVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName, NodePointer value);
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return ADD_VAR_NODE; }
     void placeInFrame(Variables::FrameLayout& frame) override { place.placeInFrame(frame); }
@@ -22,6 +22,9 @@ public:
     const NodePointer& getValue() const { return value; }
 
 private:
+    // What the declaration stores of the value: its copy, or nothing.
+    VariablePointer copyOf(Result value) const;
+
     Variables::VariablePlace place;
     NodePointer value;
 };

@@ -5,10 +5,7 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
-#include "nodes/childpeek.h"
-#include "nodes/getvarnode.h"
 #include "nodes/leftspine.h"
-#include "nodes/textnode.h"
 #include "variables/doublevariable.h"
 #include "variables/hashtablevariable.h"
 #include "variables/variable.h"
@@ -20,6 +17,10 @@ ArrayGetNode::ArrayGetNode(std::shared_ptr<Passable> passable, TokenPointer toke
     : Node("ArrayGetNode", std::move(passable), std::move(token)), base(std::move(base)), index(std::move(index))
 {
     changesValues = mayChange(this->base) || mayChange(this->index);
+    if (this->base && this->base->getType() == ARRAY_GET_NODE) {
+        auto* child = static_cast<ArrayGetNode*>(this->base.get());
+        chainChild = child->base && child->index ? child : nullptr;
+    }
 }
 
 ArrayGetNode::~ArrayGetNode()
@@ -31,146 +32,62 @@ ArrayGetNode::~ArrayGetNode()
     }
 }
 
-ArrayGetNode* ArrayGetNode::chainChild() const
-{
-    if (!base || base->getType() != ARRAY_GET_NODE) {
-        return nullptr;
-    }
-    auto* child = static_cast<ArrayGetNode*>(base.get());
-    return child->base && child->index ? child : nullptr;
-}
-
-Node::VariablePointer ArrayGetNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result ArrayGetNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
     ErrorReporting::Debug::print(getName());
     if (!base || !index) {
         return failInvalidExpression();
     }
-    if (!chainChild()) {
-        return finish(base->execute(globalScope, localScope), globalScope, localScope);
+    if (!chainChild) {
+        return finish(base->evaluate(globalScope, localScope, Use::Object), globalScope, localScope, use);
     }
-    // Nested execution would run each inner read's base and index before the
-    // outer index, with nothing in between; the loop keeps that order.
+    // Nested evaluation would run each inner read's base and index before the
+    // outer index, with nothing in between; the loop keeps that order. An
+    // inner read's element is the next one's base, taken as its object.
     LeftSpine<ArrayGetNode> spine;
     ArrayGetNode* bottom = this;
     spine.push(bottom);
-    while (ArrayGetNode* child = bottom->chainChild()) {
+    while (ArrayGetNode* child = bottom->chainChild) {
         bottom = child;
         spine.push(bottom);
     }
-    VariablePointer value = bottom->base->execute(globalScope, localScope);
-    spine.walkOutwards([&](ArrayGetNode& node) { value = node.finish(value, globalScope, localScope); });
+    Result value = bottom->base->evaluate(globalScope, localScope, Use::Object);
+    spine.walkOutwards([&](ArrayGetNode& node) {
+        value = node.finish(value, globalScope, localScope, &node == this ? use : Use::Object);
+    });
     return value;
 }
 
-Node::VariablePointer ArrayGetNode::finish(const VariablePointer& baseValue, const ScopePointer& globalScope,
-                                           const ScopePointer& localScope)
+Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalScope, const ScopePointer& localScope,
+                            Use use)
 {
-    const VariablePointer indexValue = index->execute(globalScope, localScope);
-    if (!baseValue) {
+    Result indexValue = index->evaluate(globalScope, localScope, Use::Value);
+    if (baseValue.empty()) {
         return failInvalidExpression();
     }
-    if (!indexValue) {
+    if (indexValue.empty()) {
         return fail(errorFactory().invalidIndex(token, nodeName));
     }
-    Variables::Variable& baseObject = *baseValue;
+    // A bare number (a return value met by the base's entry check) has no name.
+    if (baseValue.isBare()) {
+        return fail(errorFactory().isNotAnArray(token, ""));
+    }
+    Variables::Variable& baseObject = *baseValue.heldObject();
+    // The inline test: a table is read by its own element read, a number index
+    // without its key text.
     if (Variables::HashTableVariable::isPlain(baseObject)) {
         auto& table = static_cast<Variables::HashTableVariable&>(baseObject);
-        if (Variables::DoubleVariable::isPlain(*indexValue)) {
-            return table.getAt(static_cast<const Variables::DoubleVariable&>(*indexValue).getDoubleValue());
+        if (double number = 0.0; indexValue.plainNumber(number)) {
+            return table.readAt(number, use);
         }
         std::string scratch;
-        return table.getAt(indexValue->textView(scratch));
+        return table.readAt(indexValue.heldObject()->textView(scratch), use);
     }
-    const Types::VarType type = baseValue->getType();
+    const Types::VarType type = baseObject.getType();
     if (type == Types::VarType::ARRAY || type == Types::VarType::STRING) {
-        return baseValue->get(indexValue->toString(), token);
+        return baseObject.get(indexValue.toText(), token);
     }
-    return fail(errorFactory().isNotAnArray(token, baseValue->getName()));
-}
-
-bool ArrayGetNode::peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
-                              int depth)
-{
-    if (objectReads != 0) {
-        --objectReads;
-        return false;
-    }
-    const Variables::TableSlot* slot = peekSlot(globalScope, localScope, depth);
-    if (!slot) {
-        return false;
-    }
-    if (slot->isNumber()) {
-        out = slot->number();
-        return true;
-    }
-    const Variables::Variable& element = *slot->object();
-    if (!Variables::DoubleVariable::isPlain(element)) {
-        objectReads = objectReadsAhead;
-        return false;
-    }
-    out = static_cast<const Variables::DoubleVariable&>(element).getDoubleValue();
-    return true;
-}
-
-bool ArrayGetNode::executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
-                                 VariablePointer& value)
-{
-    if (mayPeek(localScope) && peekNumber(globalScope, localScope, out, 0)) {
-        return true;
-    }
-    value = execute(globalScope, localScope);
-    if (value && !Variables::DoubleVariable::isPlain(*value)) {
-        objectReads = objectReadsAhead;
-    }
-    return false;
-}
-
-Variables::Variable* ArrayGetNode::peekElement(const ScopePointer& globalScope, const ScopePointer& localScope)
-{
-    const Variables::TableSlot* slot = peekSlot(globalScope, localScope, 0);
-    return slot && slot->isObject() ? slot->object().get() : nullptr;
-}
-
-const Variables::TableSlot* ArrayGetNode::peekSlot(const ScopePointer& globalScope, const ScopePointer& localScope,
-                                                   int depth)
-{
-    if (!base || !index || depth >= peekDepth) {
-        return nullptr;
-    }
-    Variables::HashTableVariable* table = peekTable(globalScope, localScope, depth);
-    if (!table) {
-        return nullptr;
-    }
-    Node& key = *index;
-    if (&typeid(key) == &typeid(TextNode)) {
-        std::string scratch;
-        return table->peekAt(static_cast<TextNode&>(key).getValue()->textView(scratch));
-    }
-    double number = 0.0;
-    if (!ChildPeek::number(key, globalScope, localScope, number, depth + 1)) {
-        return nullptr;
-    }
-    return table->peekAt(number);
-}
-
-Variables::HashTableVariable* ArrayGetNode::peekTable(const ScopePointer& globalScope,
-                                                      const ScopePointer& localScope, int depth)
-{
-    Node& from = *base;
-    Variables::Variable* value = nullptr;
-    if (&typeid(from) == &typeid(GetVarNode)) {
-        value = static_cast<GetVarNode&>(from).find(globalScope, localScope).get();
-    } else if (&typeid(from) == &typeid(ArrayGetNode)) {
-        const Variables::TableSlot* slot = static_cast<ArrayGetNode&>(from).peekSlot(globalScope, localScope, depth + 1);
-        value = slot && slot->isObject() ? slot->object().get() : nullptr;
-    }
-    if (!value) {
-        return nullptr;
-    }
-    const Variables::Variable& held = *value;
-    return Variables::HashTableVariable::isPlain(held) ? static_cast<Variables::HashTableVariable*>(value)
-                                                                : nullptr;
+    return fail(errorFactory().isNotAnArray(token, baseObject.getName()));
 }
 
 std::string ArrayGetNode::toString() const
@@ -179,7 +96,7 @@ std::string ArrayGetNode::toString() const
         return {};
     }
     std::vector<const ArrayGetNode*> chain{this};
-    while (const ArrayGetNode* child = chain.back()->chainChild()) {
+    while (const ArrayGetNode* child = chain.back()->chainChild) {
         chain.push_back(child);
     }
     std::string text = chain.back()->base->toString();

@@ -4,9 +4,6 @@
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errorfactory.h"
-#include "nodes/childpeek.h"
-#include "nodes/getvarnode.h"
-#include "nodes/textnode.h"
 #include "variables/doublevariable.h"
 #include "variables/hashtablevariable.h"
 
@@ -17,22 +14,21 @@ ArraySetNode::ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer toke
     : Node("ArraySetNode", std::move(passable), std::move(token)), base(std::move(base)),
       indexes(std::move(indexes)), value(std::move(value))
 {
+    lastIndexUse = mayChange(this->value) ? Use::Object : Use::Value;
 }
 
-Node::VariablePointer ArraySetNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result ArraySetNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (!base) {
         return fail(errorFactory().variableNotDeclared(token, ""));
     }
-    if (storePeeked(globalScope, localScope)) {
-        return emptyResult;
-    }
-    VariablePointer current = base->execute(globalScope, localScope);
-    if (!current) {
+    Result baseValue = base->evaluate(globalScope, localScope, Use::Object);
+    if (baseValue.empty()) {
         // Names the base node's class, so an undeclared variable reads "... in 'GetVarNode'".
         return fail(errorFactory().invalidExpression(ErrorTypes::RUNTIME_ERROR, token, base->getName()));
     }
+    VariablePointer current = std::move(baseValue).toObject(passable);
     // False for constants and references too: they can be read by index but not assigned.
     if (!current->isArray()) {
         return fail(errorFactory().isNotAnArray(token, current->getName()));
@@ -43,63 +39,24 @@ Node::VariablePointer ArraySetNode::execute(const ScopePointer& globalScope, con
     for (std::size_t position = 0; position + 1 < indexes.size(); ++position) {
         current = descend(current, indexes[position], globalScope, localScope);
         if (!current) {
-            return emptyResult;
+            return {};
         }
     }
     store(current, globalScope, localScope);
-    return emptyResult;
-}
-
-// t[i] = n with a variable's table, an index and a value that can be peeked at:
-// nothing runs, so the number goes straight into the table.
-bool ArraySetNode::storePeeked(const ScopePointer& globalScope, const ScopePointer& localScope) const
-{
-    if (indexes.size() != 1 || !indexes[0] || !value || !mayPeek(localScope)) {
-        return false;
-    }
-    Node& from = *base;
-    if (&typeid(from) != &typeid(GetVarNode)) {
-        return false;
-    }
-    const VariablePointer& found = static_cast<GetVarNode&>(from).find(globalScope, localScope);
-    if (!found) {
-        return false;
-    }
-    Variables::Variable& target = *found;
-    if (!Variables::HashTableVariable::isPlain(target)) {
-        return false;
-    }
-    auto& table = static_cast<Variables::HashTableVariable&>(target);
-    Node& indexNode = *indexes[0];
-    double number = 0.0;
-    if (&typeid(indexNode) == &typeid(TextNode)) {
-        if (!ChildPeek::number(*value, globalScope, localScope, number, 0)) {
-            return false;
-        }
-        std::string scratch;
-        table.storeNumber(static_cast<TextNode&>(indexNode).getValue()->textView(scratch), number);
-        return true;
-    }
-    double index = 0.0;
-    if (!ChildPeek::number(indexNode, globalScope, localScope, index, 0) ||
-        !ChildPeek::number(*value, globalScope, localScope, number, 0)) {
-        return false;
-    }
-    table.storeNumberAt(index, number);
-    return true;
+    return {};
 }
 
 Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, const NodePointer& indexNode,
                                             const ScopePointer& globalScope, const ScopePointer& localScope) const
 {
     if (!indexNode) {
-        return emptyResult;
+        return nullptr;
     }
-    const VariablePointer indexValue = indexNode->execute(globalScope, localScope);
-    if (!indexValue) {
-        return emptyResult;
+    const Result indexValue = indexNode->evaluate(globalScope, localScope, Use::Value);
+    if (indexValue.empty()) {
+        return nullptr;
     }
-    const std::string key = indexValue->toString();
+    const std::string key = indexValue.toText();
     if (!current->get(key, token)) {
         // The inner table carries the name of the table that holds it.
         auto inner = Variables::HashTableVariable::create(passable);
@@ -109,6 +66,8 @@ Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, cons
     return current->get(key, token);
 }
 
+// The value is evaluated after every index, so inner tables made on the way stay
+// when it fails; the last index gives its key only then.
 void ArraySetNode::store(const VariablePointer& current, const ScopePointer& globalScope,
                          const ScopePointer& localScope) const
 {
@@ -116,50 +75,29 @@ void ArraySetNode::store(const VariablePointer& current, const ScopePointer& glo
     if (!lastIndex) {
         return;
     }
-    const VariablePointer indexValue = lastIndex->execute(globalScope, localScope);
-    if (!indexValue) {
+    Result indexValue = lastIndex->evaluate(globalScope, localScope, lastIndexUse);
+    if (indexValue.empty()) {
+        return;
+    }
+    Result newValue = value ? value->evaluate(globalScope, localScope, Use::Value) : Result{};
+    if (newValue.empty()) {
         return;
     }
     Variables::Variable& target = *current;
+    // The inline test: a table stores by its own element store, a number index
+    // without its key text.
     if (Variables::HashTableVariable::isPlain(target)) {
-        storeInTable(static_cast<Variables::HashTableVariable&>(target), *indexValue, globalScope, localScope);
-        return;
-    }
-    // The value is evaluated after every index, so inner tables made on the way stay when it fails.
-    VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
-    if (!newValue) {
-        return;
-    }
-    current->set(indexValue->toString(), Variables::Variable::storedCopy(std::move(newValue), token), token);
-}
-
-// What store does for a table: a number is stored as a number, without the
-// object that its copy would be.
-void ArraySetNode::storeInTable(Variables::HashTableVariable& table, Variables::Variable& indexValue,
-                                const ScopePointer& globalScope, const ScopePointer& localScope) const
-{
-    double number = 0.0;
-    if (value && mayPeek(localScope) && value->peekNumber(globalScope, localScope, number, 0)) {
-        if (Variables::DoubleVariable::isPlain(indexValue)) {
-            table.storeNumberAt(static_cast<Variables::DoubleVariable&>(indexValue).getDoubleValue(), number);
+        auto& table = static_cast<Variables::HashTableVariable&>(target);
+        if (double index = 0.0; indexValue.plainNumber(index)) {
+            table.storeAt(index, std::move(newValue), token);
         } else {
             std::string scratch;
-            table.storeNumber(indexValue.textView(scratch), number);
+            table.storeAt(indexValue.heldObject()->textView(scratch), std::move(newValue), token);
         }
         return;
     }
-    VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
-    if (!newValue) {
-        return;
-    }
-    VariablePointer copy = Variables::Variable::storedCopy(std::move(newValue), token);
-    // The key is the index's text as it is now: the value may have changed
-    // the index's object (t[g] = g++).
-    if (Variables::DoubleVariable::isPlain(indexValue)) {
-        table.keepAt(static_cast<Variables::DoubleVariable&>(indexValue).getDoubleValue(), std::move(copy));
-    } else {
-        table.keep(indexValue.toString(), std::move(copy));
-    }
+    current->set(indexValue.toText(),
+                 Variables::Variable::storedCopy(std::move(newValue).toObject(passable), token), token);
 }
 
 std::string ArraySetNode::toString() const

@@ -8,10 +8,6 @@
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
 
-namespace OrvoInterpreter::Variables {
-class HashTableVariable;
-}
-
 namespace OrvoInterpreter::Nodes {
 
 class ArraySetNode final : public Node {
@@ -19,7 +15,7 @@ public:
     ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer base,
                  std::vector<NodePointer> indexes, NodePointer value);
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return ARRAY_SET_NODE; }
 
@@ -32,14 +28,14 @@ private:
     // missing; the empty pointer ends the walk without a record.
     VariablePointer descend(const VariablePointer& current, const NodePointer& indexNode,
                             const ScopePointer& globalScope, const ScopePointer& localScope) const;
-    bool storePeeked(const ScopePointer& globalScope, const ScopePointer& localScope) const;
     void store(const VariablePointer& current, const ScopePointer& globalScope, const ScopePointer& localScope) const;
-    void storeInTable(Variables::HashTableVariable& table, Variables::Variable& indexValue,
-                      const ScopePointer& globalScope, const ScopePointer& localScope) const;
 
     NodePointer base;
     std::vector<NodePointer> indexes;
     NodePointer value;
+    // How the last index is taken: its key is its text once the value has run,
+    // so as its object where the value may change it (t[g] = g++).
+    Use lastIndexUse = Use::Value;
 };
 
 } // namespace OrvoInterpreter::Nodes

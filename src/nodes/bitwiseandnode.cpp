@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 BitwiseAndNode::BitwiseAndNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("BitwiseAndNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("BitwiseAndNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::And)
 {
 }
 

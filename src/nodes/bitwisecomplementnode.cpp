@@ -14,20 +14,23 @@ BitwiseComplementNode::BitwiseComplementNode(std::shared_ptr<Passable> passable,
     changesValues = mayChange(this->operand);
 }
 
-Node::VariablePointer BitwiseComplementNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result BitwiseComplementNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
     if (!operand) {
-        return emptyResult;
+        return {};
     }
-    const VariablePointer value = operand->execute(globalScope, localScope);
-    if (!value) {
+    Result value = operand->evaluate(globalScope, localScope, Use::Value);
+    if (value.empty()) {
         return failInvalidExpression();
     }
-    return value->bitwiseComplement(token);
+    if (double number = 0.0; value.plainNumber(number)) {
+        return Result::ofNumber(Variables::DoubleVariable::complementOf(number));
+    }
+    return std::move(value).toObject(passable)->bitwiseComplement(token);
 }
 
 std::string BitwiseComplementNode::toString() const

@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 BitwiseOrNode::BitwiseOrNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("BitwiseOrNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("BitwiseOrNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Or)
 {
 }
 

@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 BitwiseXORNode::BitwiseXORNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("BitwiseXORNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("BitwiseXORNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Xor)
 {
 }
 

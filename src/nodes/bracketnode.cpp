@@ -12,7 +12,7 @@ BracketNode::BracketNode(std::shared_ptr<Passable> passable, TokenPointer token,
     changesValues = mayChange(this->operand);
 }
 
-Node::VariablePointer BracketNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result BracketNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
@@ -20,10 +20,10 @@ Node::VariablePointer BracketNode::execute(const ScopePointer& globalScope, cons
     }
     if (!operand) {
         ErrorReporting::Debug::print("Could not bracket.");
-        return emptyResult;
+        return {};
     }
-    VariablePointer value = operand->execute(globalScope, localScope);
-    if (!value) {
+    Result value = operand->evaluate(globalScope, localScope, use);
+    if (value.empty()) {
         return failInvalidExpression();
     }
     return value;

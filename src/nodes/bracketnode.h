@@ -10,12 +10,7 @@ class BracketNode final : public Node {
 public:
     BracketNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand);
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
-    // Brackets give their operand's value itself.
-    bool peekNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out, int depth) override
-    {
-        return operand && depth < peekDepth && operand->peekNumber(globalScope, localScope, out, depth + 1);
-    }
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return BRACKET_NODE; }
 

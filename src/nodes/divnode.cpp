@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 DivNode::DivNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("DivNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("DivNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Div)
 {
 }
 

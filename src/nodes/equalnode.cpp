@@ -15,7 +15,7 @@ EqualNode::EqualNode(std::shared_ptr<Passable> passable, TokenPointer token, Nod
       resultNode(std::move(resultNode)), scope(std::move(scope))
 {}
 
-Node::VariablePointer EqualNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result EqualNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
@@ -28,7 +28,7 @@ Node::VariablePointer EqualNode::execute(const ScopePointer& globalScope, const 
     }
     target = std::make_shared<SetVarNode>(passable, token, targetValue->getName(), value);
     if (!resultNode) {
-        return emptyResult;
+        return {};
     }
     const VariablePointer result = resultNode->execute(globalScope, localScope);
     if (!result) {

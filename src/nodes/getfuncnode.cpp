@@ -18,27 +18,23 @@ GetFuncNode::GetFuncNode(std::shared_ptr<Passable> passable, TokenPointer token,
 {
 }
 
-Node::VariablePointer GetFuncNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result GetFuncNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
-    return callFunction(globalScope, localScope);
-}
-
-bool GetFuncNode::executeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double& out,
-                                VariablePointer& value)
-{
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        value = stoppedResult(localScope);
-        return false;
+    // The run's parser holds the table for the whole run, so one that has not
+    // expired stays for the call.
+    if (!functions.expired()) {
+        if (const auto& function = table->get(functionName, lookup)) {
+            return function->call(token, globalScope, localScope, arguments);
+        }
     }
-    return callNumber(globalScope, localScope, out, value);
+    return failNotDeclared();
 }
 
-Node::VariablePointer GetFuncNode::failNotDeclared() const
+Result GetFuncNode::failNotDeclared() const
 {
     return fail(errorFactory().functionNotDeclared(token, functionName));
 }

@@ -14,18 +14,26 @@ GetVarNode::GetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
     changesValues = false;
 }
 
-Node::VariablePointer GetVarNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result GetVarNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
     ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
+    if (mustStop(localScope)) [[unlikely]] {
         return stoppedResult(localScope);
     }
-    return readValue(globalScope, localScope);
+    // The inline test: a plain number, for a caller that reads only its value.
+    if (double number = 0.0; use == Use::Value && place.peekNumber(globalScope, localScope, number)) {
+        return Result::ofNumber(number);
+    }
+    return read(globalScope, localScope, use);
 }
 
-Node::VariablePointer GetVarNode::failUndeclared() const
+Result GetVarNode::read(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) const
 {
-    return fail(errorFactory().variableNotDeclared(token, place.name()));
+    Result value = place.read(globalScope, localScope, passable, use);
+    if (value.empty()) {
+        fail(errorFactory().variableNotDeclared(token, place.name()));
+    }
+    return value;
 }
 
 std::string GetVarNode::toString() const

@@ -13,7 +13,7 @@ IfAndNode::IfAndNode(std::shared_ptr<Passable> passable, TokenPointer token, Nod
     changesValues = mayChange(this->left) || mayChange(this->right);
 }
 
-Node::VariablePointer IfAndNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result IfAndNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
@@ -21,21 +21,21 @@ Node::VariablePointer IfAndNode::execute(const ScopePointer& globalScope, const 
     }
     if (!left || !right) {
         ErrorReporting::Debug::print("Could not and");
-        return emptyResult;
+        return {};
     }
-    const VariablePointer leftValue = left->execute(globalScope, localScope);
-    if (!leftValue) {
+    const Result leftValue = left->evaluate(globalScope, localScope, Use::Value);
+    if (leftValue.empty()) {
         return failInvalidExpression();
     }
     // The left operand alone decides; the right one is not evaluated.
-    if (!leftValue->toBool()) {
-        return Variables::DoubleVariable::create(passable, 0.0);
+    if (!leftValue.truth()) {
+        return Result::ofNumber(0.0);
     }
-    const VariablePointer rightValue = right->execute(globalScope, localScope);
-    if (!rightValue) {
+    const Result rightValue = right->evaluate(globalScope, localScope, Use::Value);
+    if (rightValue.empty()) {
         return failInvalidExpression();
     }
-    return Variables::DoubleVariable::create(passable, rightValue->toBool() ? 1.0 : 0.0);
+    return Result::ofNumber(rightValue.truth() ? 1.0 : 0.0);
 }
 
 std::string IfAndNode::toString() const

@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 IfEqualNode::IfEqualNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("IfEqualNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("IfEqualNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Equal)
 {
 }
 

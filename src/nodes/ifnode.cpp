@@ -13,9 +13,6 @@ IfNode::IfNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePoint
     : Node("IfNode", std::move(passable), std::move(token)), condition(std::move(condition)),
       thenBranch(std::move(thenBranch)), elseBranch(std::move(elseBranch))
 {
-    if (this->condition && BinaryOperatorNode::isBinaryOperator(this->condition->getType())) {
-        operatorCondition = static_cast<BinaryOperatorNode*>(this->condition.get());
-    }
 }
 
 IfNode::~IfNode()
@@ -35,66 +32,38 @@ IfNode* IfNode::elseIf() const
     return nullptr;
 }
 
-Node::VariablePointer IfNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
-{
-    return run<true>(globalScope, localScope);
-}
-
-void IfNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
-{
-    run<false>(globalScope, localScope);
-}
-
-template <bool giveResult>
-inline Node::VariablePointer IfNode::run(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result IfNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     IfNode* current = this;
     // What the link reached gives; every enclosing link then makes its checks,
     // which replace that result by theirs.
-    const auto handUp = [&](VariablePointer result) {
-        return current == this ? result : stoppedResult(localScope);
-    };
-    // The result after the checks of the link reached, unless nobody wants it.
-    const auto stopped = [&] { return giveResult ? current->stoppedResult(localScope) : VariablePointer{}; };
+    const auto handUp = [&](Result result) { return current == this ? result : stoppedResult(localScope); };
     while (true) {
         ErrorReporting::Debug::print(current->getName());
         if (current->mustStop(localScope)) {
-            return stopped();
+            return current->stoppedResult(localScope);
         }
         if (!current->condition) {
             return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
         }
-        // A number condition is read without making its value's object.
-        double number = 0.0;
-        bool truth = false;
-        const bool peeked = current->operatorCondition
-                                ? current->operatorCondition->peekNumber(globalScope, localScope, number, 0)
-                                : current->condition->peekNumber(globalScope, localScope, number, 0);
-        if (peeked) {
-            truth = number != 0.0;
-        } else if (VariablePointer value;
-                   current->condition->executeNumber(globalScope, localScope, number, value)) {
-            truth = number != 0.0;
-        } else {
-            if (!value) {
-                return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
-            }
-            truth = value->toBool();
+        const Result value = current->condition->evaluate(globalScope, localScope, Use::Value);
+        if (value.empty()) {
+            return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
         }
-        if (truth) {
+        if (value.truth()) {
             if (!current->thenBranch) {
                 return handUp(current->failInvalidExpression());
             }
-            current->thenBranch->executeForEffect(globalScope, localScope);
-            return stopped();
+            current->thenBranch->evaluate(globalScope, localScope, Use::Value);
+            return current->stoppedResult(localScope);
         }
         if (!current->elseBranch) {
-            return handUp(emptyResult);
+            return handUp({});
         }
         IfNode* next = current->elseIf();
         if (!next) {
-            current->elseBranch->executeForEffect(globalScope, localScope);
-            return stopped();
+            current->elseBranch->evaluate(globalScope, localScope, Use::Value);
+            return current->stoppedResult(localScope);
         }
         current = next;
     }

@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 IfNotEqualNode::IfNotEqualNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("IfNotEqualNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("IfNotEqualNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::NotEqual)
 {
 }
 

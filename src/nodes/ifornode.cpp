@@ -13,7 +13,7 @@ IfOrNode::IfOrNode(std::shared_ptr<Passable> passable, TokenPointer token, NodeP
     changesValues = mayChange(this->left) || mayChange(this->right);
 }
 
-Node::VariablePointer IfOrNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result IfOrNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
@@ -21,21 +21,21 @@ Node::VariablePointer IfOrNode::execute(const ScopePointer& globalScope, const S
     }
     if (!left || !right) {
         ErrorReporting::Debug::print("Could not or.");
-        return emptyResult;
+        return {};
     }
-    const VariablePointer leftValue = left->execute(globalScope, localScope);
-    if (!leftValue) {
+    const Result leftValue = left->evaluate(globalScope, localScope, Use::Value);
+    if (leftValue.empty()) {
         return failInvalidExpression();
     }
     // The left operand alone decides; the right one is not evaluated.
-    if (leftValue->toBool()) {
-        return Variables::DoubleVariable::create(passable, 1.0);
+    if (leftValue.truth()) {
+        return Result::ofNumber(1.0);
     }
-    const VariablePointer rightValue = right->execute(globalScope, localScope);
-    if (!rightValue) {
+    const Result rightValue = right->evaluate(globalScope, localScope, Use::Value);
+    if (rightValue.empty()) {
         return failInvalidExpression();
     }
-    return Variables::DoubleVariable::create(passable, rightValue->toBool() ? 1.0 : 0.0);
+    return Result::ofNumber(rightValue.truth() ? 1.0 : 0.0);
 }
 
 std::string IfOrNode::toString() const

@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 IfOverNode::IfOverNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("IfOverNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("IfOverNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Over)
 {
 }
 

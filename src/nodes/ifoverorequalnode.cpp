@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 IfOverOrEqualNode::IfOverOrEqualNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("IfOverOrEqualNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("IfOverOrEqualNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::OverOrEqual)
 {
 }
 

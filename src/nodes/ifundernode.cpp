@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 IfUnderNode::IfUnderNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("IfUnderNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("IfUnderNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Under)
 {
 }
 

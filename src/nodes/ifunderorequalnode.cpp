@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 IfUnderOrEqualNode::IfUnderOrEqualNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("IfUnderOrEqualNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("IfUnderOrEqualNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::UnderOrEqual)
 {
 }
 

@@ -21,14 +21,14 @@ ImportNode::ImportNode(std::shared_ptr<Passable> passable, TokenPointer token, c
 
 // No trace and no entry check: the imported file runs in a parser and run
 // context of its own, whose errors are never printed.
-Node::VariablePointer ImportNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result ImportNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
     if (arguments.size() != 1 || !arguments.front()) {
-        return emptyResult;
+        return {};
     }
     const VariablePointer pathValue = arguments.front()->execute(globalScope, localScope);
     if (!pathValue) {
-        return emptyResult;
+        return {};
     }
     const std::string path = pathValue->toString();
     if (!std::ifstream(path).is_open()) {
@@ -39,9 +39,9 @@ Node::VariablePointer ImportNode::execute(const ScopePointer& globalScope, const
     Parser parser(std::move(tokens), std::make_shared<OrvoCodeNodeFactory>(), false, functions);
     const NodePointer root = parser.parse();
     if (!root) {
-        return emptyResult;
+        return {};
     }
-    return root->execute(globalScope, localScope);
+    return root->evaluate(globalScope, localScope, use);
 }
 
 } // namespace OrvoInterpreter::Nodes

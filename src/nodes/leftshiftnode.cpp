@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 LeftShiftNode::LeftShiftNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("LeftShiftNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("LeftShiftNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::LeftShift)
 {
 }
 

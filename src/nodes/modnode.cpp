@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 ModNode::ModNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("ModNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("ModNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Mod)
 {
 }
 

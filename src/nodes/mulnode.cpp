@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 MulNode::MulNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("MulNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("MulNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Mul)
 {
 }
 

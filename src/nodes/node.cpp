@@ -15,13 +15,26 @@ Node::Node(const std::string& name, std::shared_ptr<Passable> passable, TokenPoi
     ErrorReporting::Debug::print(getName());
 }
 
-Node::VariablePointer Node::fail(std::shared_ptr<ErrorReporting::Error> error) const
+Node::VariablePointer Node::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
-    passable->getErrorManager()->add(std::move(error));
-    return emptyResult;
+    return evaluate(globalScope, localScope, Use::Object).toObject(passable);
 }
 
-Node::VariablePointer Node::failInvalidExpression() const
+Result Node::stoppedResult(const ScopePointer& localScope) const
+{
+    if (hasErrors()) {
+        return {};
+    }
+    return localScope->getReturnResult();
+}
+
+Result Node::fail(std::shared_ptr<ErrorReporting::Error> error) const
+{
+    passable->getErrorManager()->add(std::move(error));
+    return {};
+}
+
+Result Node::failInvalidExpression() const
 {
     return fail(errorFactory().invalidExpression(ErrorTypes::RUNTIME_ERROR, token, nodeName));
 }

@@ -33,11 +33,16 @@ bool NumberNode::numberTextGivesBack(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char character) { return character >= '0' && character <= '9'; });
 }
 
-Node::VariablePointer NumberNode::execute(const ScopePointer&, const ScopePointer& localScope)
+Result NumberNode::evaluate(const ScopePointer&, const ScopePointer& localScope, Use use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
+    }
+    // The literal's own object, which a reference to it may have changed since;
+    // a caller that only reads its value gets the number it holds now.
+    if (use == Use::Value && value && Variables::DoubleVariable::isPlain(*value)) {
+        return Result::ofNumber(static_cast<const Variables::DoubleVariable&>(*value).getDoubleValue());
     }
     return value;
 }

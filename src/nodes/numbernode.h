@@ -15,19 +15,10 @@ class NumberNode final : public Node {
 public:
     NumberNode(std::shared_ptr<Passable> passable, const TokenPointer& token, const std::string& text);
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return NUMBER_NODE; }
-    bool peekNumber(const ScopePointer&, const ScopePointer&, double& out, int) override { return peekPlain(out); }
-    // What peekNumber does, for callers that know the node's kind.
-    bool peekPlain(double& out) const
-    {
-        if (!value || !Variables::DoubleVariable::isPlain(*value)) {
-            return false;
-        }
-        out = static_cast<const Variables::DoubleVariable&>(*value).getDoubleValue();
-        return true;
-    }
+    Leaf leaf() const override { return {nullptr, value.get()}; }
 
     const VariablePointer& getValue() const { return value; }
 

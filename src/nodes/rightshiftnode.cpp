@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 RightShiftNode::RightShiftNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("RightShiftNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("RightShiftNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::RightShift)
 {
 }
 

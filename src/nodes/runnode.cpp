@@ -16,14 +16,9 @@ RunNode::~RunNode()
     StatementChain::release(std::move(rest));
 }
 
-Node::VariablePointer RunNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result RunNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    return StatementChain::execute(*this, globalScope, localScope);
-}
-
-void RunNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
-{
-    StatementChain::executeForEffect(*this, globalScope, localScope);
+    return StatementChain::evaluate(*this, globalScope, localScope);
 }
 
 std::string RunNode::toString() const

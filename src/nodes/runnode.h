@@ -11,10 +11,7 @@ public:
     RunNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer first, NodePointer rest);
     ~RunNode() override;
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
-    // Straight into the chain: a function body is one, and each level of a
-    // recursion would otherwise pass through one more call.
-    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return RUN_NODE; }
 

@@ -11,14 +11,14 @@ SemicolonNode::SemicolonNode(std::shared_ptr<Passable> passable, NodePointer sta
 {
 }
 
-Node::VariablePointer SemicolonNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result SemicolonNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
     ErrorReporting::Debug::print(getName());
     // Only the error count: a stored return value is left to the statement's own entry check.
     if (hasErrors() || !statement) {
-        return emptyResult;
+        return {};
     }
-    return statement->execute(globalScope, localScope);
+    return statement->evaluate(globalScope, localScope, use);
 }
 
 std::string SemicolonNode::toString() const

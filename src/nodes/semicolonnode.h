@@ -10,7 +10,7 @@ class SemicolonNode final : public Node {
 public:
     SemicolonNode(std::shared_ptr<Passable> passable, NodePointer statement);
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return SEMICOLON_NODE; }
 

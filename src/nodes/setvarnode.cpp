@@ -17,36 +17,25 @@ SetVarNode::SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
 {
 }
 
-Node::VariablePointer SetVarNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result SetVarNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
     assign(globalScope, localScope);
-    return emptyResult;
-}
-
-void SetVarNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
-{
-    ErrorReporting::Debug::print(getName());
-    if (!mustStop(localScope)) {
-        assign(globalScope, localScope);
-    }
+    return {};
 }
 
 void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
-    // A number stored into a variable holding a plain number: the common step of
-    // a loop, done without making the value's object.
-    double number = 0.0;
-    if (value && value->peekNumber(globalScope, localScope, number, 0) &&
-        place.storeNumber(globalScope, localScope, number)) {
+    // No check after the value: an error in it still lets the decision below run.
+    Result newValue = value ? value->evaluate(globalScope, localScope, Use::Value) : Result{};
+    // The inline test: a plain number assigned to a variable that holds a plain
+    // number changes that number in place, as the last step below would.
+    if (double number = 0.0; newValue.plainNumber(number) && place.storeNumber(globalScope, localScope, number)) {
         return;
     }
-    // No check after the value: an error in it still lets the decision below run.
-    VariablePointer newValue = value ? value->execute(globalScope, localScope) : VariablePointer{};
-
     const Variables::VariablePlace::Found found = place.find(globalScope, localScope, passable);
     Variables::Variable* const target = found.value;
     // An assignment never declares.
@@ -58,21 +47,22 @@ void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& loc
         fail(errorFactory().cannotChangeConstant(token, place.name()));
         return;
     }
-    if (!newValue) {
+    if (newValue.empty()) {
         place.replace(found, globalScope, localScope, nullptr);
         return;
     }
+    VariablePointer object = std::move(newValue).toObject(passable);
     if (target->isRef()) {
-        target->setValue(newValue->clone(token));
+        target->setValue(object->clone(token));
         return;
     }
     // A number assigned to a number changes the stored object in place, so
     // every holder of that object sees the new value.
-    if (target->getType() == Types::VarType::DOUBLE && newValue->getType() == Types::VarType::DOUBLE) {
-        target->setValue(newValue->toDouble());
+    if (target->getType() == Types::VarType::DOUBLE && object->getType() == Types::VarType::DOUBLE) {
+        target->setValue(object->toDouble());
         return;
     }
-    place.replace(found, globalScope, localScope, Variables::Variable::storedCopy(std::move(newValue), token));
+    place.replace(found, globalScope, localScope, Variables::Variable::storedCopy(std::move(object), token));
 }
 
 std::string SetVarNode::toString() const

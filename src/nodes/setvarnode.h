@@ -13,9 +13,7 @@ class SetVarNode final : public Node {
 public:
     SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName, NodePointer value);
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
-    // An assignment gives no value, so a statement skips only the empty result.
-    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return SET_VAR_NODE; }
     void placeInFrame(Variables::FrameLayout& frame) override { place.placeInFrame(frame); }

@@ -19,43 +19,22 @@ bool isChainLink(const Node& node)
 
 } // namespace
 
-Node::VariablePointer StatementChain::execute(Node& start, const Node::ScopePointer& globalScope,
-                                              const Node::ScopePointer& localScope)
-{
-    return run<true>(start, globalScope, localScope);
-}
-
-void StatementChain::executeForEffect(Node& start, const Node::ScopePointer& globalScope,
-                                      const Node::ScopePointer& localScope)
-{
-    run<false>(start, globalScope, localScope);
-}
-
-template <bool giveResult>
-Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer& globalScope,
-                                          const Node::ScopePointer& localScope)
+Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalScope,
+                                const Node::ScopePointer& localScope)
 {
     // Once a RunNode encloses the current link, the checks it makes after its
     // rest decide the result that the whole chain hands up.
     bool enclosed = false;
     Node* current = &start;
-    // What a link gives after its checks, unless nobody wants it.
-    const auto stopped = [&localScope](const Node& link) {
-        return giveResult ? link.stoppedResult(localScope) : Node::VariablePointer{};
-    };
     while (true) {
         const int type = current->getType();
         if (type != RUN_NODE && type != WHILE_NODE) {
-            if constexpr (!giveResult) {
-                current->executeForEffect(globalScope, localScope);
-                return {};
-            }
-            Node::VariablePointer result = current->execute(globalScope, localScope);
+            Result result = current->evaluate(globalScope, localScope, Use::Value);
             return enclosed ? current->stoppedResult(localScope) : result;
         }
         ErrorReporting::Debug::print(current->getName());
         if (current->mustStop(localScope)) {
-            return stopped(*current);
+            return current->stoppedResult(localScope);
         }
         Node* next = nullptr;
         if (type == RUN_NODE) {
@@ -66,9 +45,9 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
             while (true) {
                 const bool checked = link->first != nullptr;
                 if (checked) {
-                    link->first->executeForEffect(globalScope, localScope);
+                    link->first->evaluate(globalScope, localScope, Use::Value);
                     if (link->mustStop(localScope)) {
-                        return stopped(*link);
+                        return link->stoppedResult(localScope);
                     }
                 }
                 if (!link->rest) {
@@ -84,12 +63,12 @@ Node::VariablePointer StatementChain::run(Node& start, const Node::ScopePointer&
             }
         } else {
             auto& loop = static_cast<WhileNode&>(*current);
-            Node::VariablePointer result;
+            Result result;
             if (!loop.runLoop(globalScope, localScope, result)) {
                 return result;
             }
             if (!loop.rest) {
-                return enclosed ? stopped(loop) : Node::VariablePointer{};
+                return enclosed ? loop.stoppedResult(localScope) : Result{};
             }
             next = loop.rest.get();
         }

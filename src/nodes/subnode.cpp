@@ -7,7 +7,8 @@
 namespace OrvoInterpreter::Nodes {
 
 SubNode::SubNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right)
-    : BinaryOperatorNode("SubNode", std::move(passable), std::move(token), std::move(left), std::move(right))
+    : BinaryOperatorNode("SubNode", std::move(passable), std::move(token), std::move(left), std::move(right),
+                         Arithmetic::Sub)
 {
 }
 

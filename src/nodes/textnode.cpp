@@ -15,7 +15,7 @@ TextNode::TextNode(std::shared_ptr<Passable> passable, const TokenPointer&, cons
     changesValues = false;
 }
 
-Node::VariablePointer TextNode::execute(const ScopePointer&, const ScopePointer& localScope)
+Result TextNode::evaluate(const ScopePointer&, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {

@@ -14,20 +14,29 @@ UnaryMinusNode::UnaryMinusNode(std::shared_ptr<Passable> passable, TokenPointer 
     changesValues = mayChange(this->operand);
 }
 
-Node::VariablePointer UnaryMinusNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result UnaryMinusNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
     if (!operand) {
-        return emptyResult;
+        return {};
     }
-    const VariablePointer value = operand->execute(globalScope, localScope);
-    if (!value) {
+    Result value = operand->evaluate(globalScope, localScope, Use::Value);
+    if (value.empty()) {
         return failInvalidExpression();
     }
-    return value->mul(minusOne, token);
+    // A number's negation is its product with -1, by the rule of numbers. The
+    // -1 is read from its object, not written as a constant: a product with a
+    // constant -1 may be compiled as a change of sign, which also turns the
+    // sign of a NaN, where the product leaves it.
+    if (double number = 0.0; value.plainNumber(number)) {
+        const double factor = static_cast<const Variables::DoubleVariable&>(*minusOne).getDoubleValue();
+        return Result::ofNumber(
+            Variables::DoubleVariable::combine(Variables::DoubleVariable::Arithmetic::Mul, number, factor));
+    }
+    return std::move(value).toObject(passable)->mul(minusOne, token);
 }
 
 std::string UnaryMinusNode::toString() const

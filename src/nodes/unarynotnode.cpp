@@ -13,20 +13,20 @@ UnaryNotNode::UnaryNotNode(std::shared_ptr<Passable> passable, TokenPointer toke
     changesValues = mayChange(this->operand);
 }
 
-Node::VariablePointer UnaryNotNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result UnaryNotNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     ErrorReporting::Debug::print(getName());
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
     if (!operand) {
-        return emptyResult;
+        return {};
     }
-    const VariablePointer value = operand->execute(globalScope, localScope);
-    if (!value) {
+    const Result value = operand->evaluate(globalScope, localScope, Use::Value);
+    if (value.empty()) {
         return failInvalidExpression();
     }
-    return Variables::DoubleVariable::create(passable, value->toBool() ? 0.0 : 1.0);
+    return Result::ofNumber(value.truth() ? 0.0 : 1.0);
 }
 
 std::string UnaryNotNode::toString() const

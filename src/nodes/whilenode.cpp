@@ -20,14 +20,9 @@ WhileNode::~WhileNode()
     StatementChain::release(std::move(rest));
 }
 
-Node::VariablePointer WhileNode::execute(const ScopePointer& globalScope, const ScopePointer& localScope)
+Result WhileNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    return StatementChain::execute(*this, globalScope, localScope);
-}
-
-void WhileNode::executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope)
-{
-    StatementChain::executeForEffect(*this, globalScope, localScope);
+    return StatementChain::evaluate(*this, globalScope, localScope);
 }
 
 std::string WhileNode::toString() const
@@ -35,21 +30,18 @@ std::string WhileNode::toString() const
     return StatementChain::toString(*this);
 }
 
-bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer& result)
+bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& localScope, Result& result)
 {
     if (!condition) {
         result = fail(errorFactory().failedToCompare(token, nodeName));
         return false;
     }
     bool truth = false;
-    // A peeked condition was read after the same checks as the entry check's,
-    // with nothing run since, so the entry check is left out then.
-    bool checked = false;
-    if (!evaluateCondition(globalScope, localScope, truth, checked, result)) {
+    if (!evaluateCondition(globalScope, localScope, truth, result)) {
         return false;
     }
     while (truth) {
-        if (!checked && mustStop(localScope)) {
+        if (mustStop(localScope)) {
             result = stoppedResult(localScope);
             return false;
         }
@@ -57,10 +49,10 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
             result = failInvalidExpression();
             return false;
         }
-        body->executeForEffect(globalScope, localScope);
+        body->evaluate(globalScope, localScope, Use::Value);
         // No check before the condition: after a failing body it yields no
         // value, which adds this loop's own error line after the body's.
-        if (!evaluateCondition(globalScope, localScope, truth, checked, result)) {
+        if (!evaluateCondition(globalScope, localScope, truth, result)) {
             return false;
         }
     }
@@ -68,22 +60,14 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
 }
 
 inline bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,
-                                         bool& peeked, VariablePointer& result)
+                                         Result& result)
 {
-    // Peeking needs the entry check that execute would make; the loop does not
-    // always make one before its condition.
-    double number = 0.0;
-    peeked = mayPeek(localScope) && condition->peekNumber(globalScope, localScope, number, 0);
-    if (peeked) {
-        truth = number != 0.0;
-        return true;
-    }
-    const VariablePointer value = condition->execute(globalScope, localScope);
-    if (!value) {
+    const Result value = condition->evaluate(globalScope, localScope, Use::Value);
+    if (value.empty()) {
         result = failInvalidExpression();
         return false;
     }
-    truth = value->toBool();
+    truth = value.truth();
     return true;
 }
 

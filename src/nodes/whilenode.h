@@ -13,9 +13,7 @@ public:
               NodePointer rest);
     ~WhileNode() override;
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override;
-    // Straight into the chain, one call level fewer.
-    void executeForEffect(const ScopePointer& globalScope, const ScopePointer& localScope) override;
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return WHILE_NODE; }
 
@@ -29,12 +27,11 @@ private:
     // The loop without the entry check and without rest: true when it ended
     // because the condition became false, so that rest runs; otherwise result
     // holds what the node gives.
-    bool runLoop(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer& result);
-    // The condition's truth after evaluating it, and whether it was peeked at;
-    // false with the error recorded and result set when it gave no value.
-    // Inlined into the loop.
+    bool runLoop(const ScopePointer& globalScope, const ScopePointer& localScope, Result& result);
+    // The condition's truth after evaluating it; false with the error recorded
+    // when it gave no value. Inlined into the loop.
     [[gnu::always_inline]] bool evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope,
-                                                  bool& truth, bool& peeked, VariablePointer& result);
+                                                  bool& truth, Result& result);
     // "while (condition){body}", without rest.
     void appendHead(std::string& text) const;
 

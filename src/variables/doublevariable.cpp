@@ -147,7 +147,7 @@ void DoubleVariable::setValue(const VariablePointer&) {}
 
 long long DoubleVariable::toInt()
 {
-    return Helpers::NumberConversion::toInt64(value);
+    return integerOf(value);
 }
 
 std::string DoubleVariable::toString()
@@ -173,7 +173,7 @@ VariablePointer DoubleVariable::mul(const VariablePointer& other, const TokenPoi
     if (!other) {
         return emptyResult;
     }
-    return newNumber(value * other->toDouble());
+    return newNumber(combine(Arithmetic::Mul, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::div(const VariablePointer& other, const TokenPointer&)
@@ -181,7 +181,7 @@ VariablePointer DoubleVariable::div(const VariablePointer& other, const TokenPoi
     if (!other) {
         return emptyResult;
     }
-    return newNumber(value / other->toDouble());
+    return newNumber(combine(Arithmetic::Div, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::mod(const VariablePointer& other, const TokenPointer&)
@@ -189,7 +189,7 @@ VariablePointer DoubleVariable::mod(const VariablePointer& other, const TokenPoi
     if (!other) {
         return emptyResult;
     }
-    return newNumber(std::fmod(value, other->toDouble()));
+    return newNumber(combine(Arithmetic::Mod, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::add(const VariablePointer& other, const TokenPointer&)
@@ -197,7 +197,7 @@ VariablePointer DoubleVariable::add(const VariablePointer& other, const TokenPoi
     if (!other) {
         return emptyResult;
     }
-    return newNumber(value + other->toDouble());
+    return newNumber(combine(Arithmetic::Add, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::sub(const VariablePointer& other, const TokenPointer&)
@@ -205,7 +205,7 @@ VariablePointer DoubleVariable::sub(const VariablePointer& other, const TokenPoi
     if (!other) {
         return emptyResult;
     }
-    return newNumber(value - other->toDouble());
+    return newNumber(combine(Arithmetic::Sub, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::compareWithNull(const char* operation, const TokenPointer& token)
@@ -219,7 +219,7 @@ VariablePointer DoubleVariable::ifUnder(const VariablePointer& other, const Toke
     if (!other) {
         return compareWithNull("ifUnder", token);
     }
-    return newNumber(value < other->toDouble() ? 1.0 : 0.0);
+    return newNumber(combine(Arithmetic::Under, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::ifUnderOrEqual(const VariablePointer& other, const TokenPointer& token)
@@ -227,7 +227,7 @@ VariablePointer DoubleVariable::ifUnderOrEqual(const VariablePointer& other, con
     if (!other) {
         return compareWithNull("ifUnderOrEqual", token);
     }
-    return newNumber(value <= other->toDouble() ? 1.0 : 0.0);
+    return newNumber(combine(Arithmetic::UnderOrEqual, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::ifOver(const VariablePointer& other, const TokenPointer& token)
@@ -235,7 +235,7 @@ VariablePointer DoubleVariable::ifOver(const VariablePointer& other, const Token
     if (!other) {
         return compareWithNull("ifOver", token);
     }
-    return newNumber(value > other->toDouble() ? 1.0 : 0.0);
+    return newNumber(combine(Arithmetic::Over, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::ifOverOrEqual(const VariablePointer& other, const TokenPointer& token)
@@ -243,7 +243,7 @@ VariablePointer DoubleVariable::ifOverOrEqual(const VariablePointer& other, cons
     if (!other) {
         return compareWithNull("ifOverOrEqual", token);
     }
-    return newNumber(value >= other->toDouble() ? 1.0 : 0.0);
+    return newNumber(combine(Arithmetic::OverOrEqual, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::ifEqual(const VariablePointer& other, const TokenPointer& token)
@@ -251,7 +251,7 @@ VariablePointer DoubleVariable::ifEqual(const VariablePointer& other, const Toke
     if (!other) {
         return compareWithNull("ifEqual", token);
     }
-    return newNumber(value == other->toDouble() ? 1.0 : 0.0);
+    return newNumber(combine(Arithmetic::Equal, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::ifNotEqual(const VariablePointer& other, const TokenPointer& token)
@@ -259,7 +259,7 @@ VariablePointer DoubleVariable::ifNotEqual(const VariablePointer& other, const T
     if (!other) {
         return compareWithNull("ifNotEqual", token);
     }
-    return newNumber(value != other->toDouble() ? 1.0 : 0.0);
+    return newNumber(combine(Arithmetic::NotEqual, value, other->toDouble()));
 }
 
 VariablePointer DoubleVariable::increment(const TokenPointer&)
@@ -312,7 +312,7 @@ VariablePointer DoubleVariable::bitwiseAnd(const VariablePointer& other, const T
     if (!other) {
         return emptyResult;
     }
-    return newNumber(static_cast<double>(toInt() & other->toInt()));
+    return newNumber(combineIntegers(Arithmetic::And, toInt(), other->toInt()));
 }
 
 VariablePointer DoubleVariable::bitwiseOr(const VariablePointer& other, const TokenPointer&)
@@ -320,7 +320,7 @@ VariablePointer DoubleVariable::bitwiseOr(const VariablePointer& other, const To
     if (!other) {
         return emptyResult;
     }
-    return newNumber(static_cast<double>(toInt() | other->toInt()));
+    return newNumber(combineIntegers(Arithmetic::Or, toInt(), other->toInt()));
 }
 
 VariablePointer DoubleVariable::bitwiseXOR(const VariablePointer& other, const TokenPointer&)
@@ -328,25 +328,20 @@ VariablePointer DoubleVariable::bitwiseXOR(const VariablePointer& other, const T
     if (!other) {
         return emptyResult;
     }
-    return newNumber(static_cast<double>(toInt() ^ other->toInt()));
+    return newNumber(combineIntegers(Arithmetic::Xor, toInt(), other->toInt()));
 }
 
 VariablePointer DoubleVariable::bitwiseComplement(const TokenPointer&)
 {
-    return newNumber(static_cast<double>(~toInt()));
+    return newNumber(complementOf(value));
 }
 
-// Shift counts are taken modulo 64 (a count of -1 shifts by 63).
 VariablePointer DoubleVariable::leftShift(const VariablePointer& other, const TokenPointer&)
 {
     if (!other) {
         return emptyResult;
     }
-    const auto shift = static_cast<unsigned>(other->toInt() & 63);
-    // Shifted as the unsigned bit pattern: bits pushed out are lost and the
-    // sign bit may be set, without the undefined overflow of a signed shift.
-    const auto bits = static_cast<std::uint64_t>(toInt()) << shift;
-    return newNumber(static_cast<double>(static_cast<std::int64_t>(bits)));
+    return newNumber(combineIntegers(Arithmetic::LeftShift, toInt(), other->toInt()));
 }
 
 VariablePointer DoubleVariable::rightShift(const VariablePointer& other, const TokenPointer&)
@@ -354,9 +349,35 @@ VariablePointer DoubleVariable::rightShift(const VariablePointer& other, const T
     if (!other) {
         return emptyResult;
     }
-    const auto shift = static_cast<unsigned>(other->toInt() & 63);
-    // Arithmetic: the sign bit is copied in.
-    return newNumber(static_cast<double>(toInt() >> shift));
+    return newNumber(combineIntegers(Arithmetic::RightShift, toInt(), other->toInt()));
+}
+
+long long DoubleVariable::integerOf(double number)
+{
+    return Helpers::NumberConversion::toInt64(number);
+}
+
+double DoubleVariable::combineIntegers(Arithmetic operation, long long left, long long right)
+{
+    // Shift counts are taken modulo 64 (a count of -1 shifts by 63).
+    const auto shift = static_cast<unsigned>(right & 63);
+    switch (operation) {
+    case Arithmetic::And:
+        return static_cast<double>(left & right);
+    case Arithmetic::Or:
+        return static_cast<double>(left | right);
+    case Arithmetic::Xor:
+        return static_cast<double>(left ^ right);
+    case Arithmetic::LeftShift:
+        // Shifted as the unsigned bit pattern: bits pushed out are lost and the
+        // sign bit may be set, without the undefined overflow of a signed shift.
+        return static_cast<double>(static_cast<std::int64_t>(static_cast<std::uint64_t>(left) << shift));
+    case Arithmetic::RightShift:
+        // Arithmetic: the sign bit is copied in.
+        return static_cast<double>(left >> shift);
+    default:
+        return 0.0;
+    }
 }
 
 VariablePointer DoubleVariable::sort()

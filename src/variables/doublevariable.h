@@ -71,9 +71,14 @@ public:
     // arithmetic, comparison and copying is made.
     static VariablePointer create(const PassablePointer& passable, double value);
 
-    // The operations whose result for two numbers depends on nothing but
-    // their values, and what they give: the arithmetic but powers, and the six comparisons.
-    enum class Arithmetic { Add, Sub, Mul, Div, Mod, Under, UnderOrEqual, Over, OverOrEqual, Equal, NotEqual };
+    // The two-operand operations of the operator nodes, and the one rule of each
+    // on two numbers. The bitwise ones work on the numbers' integer values
+    // (toInt); shift counts are taken modulo 64.
+    enum class Arithmetic {
+        Add, Sub, Mul, Div, Mod,
+        Under, UnderOrEqual, Over, OverOrEqual, Equal, NotEqual,
+        And, Or, Xor, LeftShift, RightShift,
+    };
     static double combine(Arithmetic operation, double left, double right)
     {
         switch (operation) {
@@ -99,9 +104,21 @@ public:
             return left == right ? 1.0 : 0.0;
         case Arithmetic::NotEqual:
             return left != right ? 1.0 : 0.0;
+        default:
+            return combineIntegers(operation, integerOf(left), integerOf(right));
         }
-        return 0.0;
     }
+    // The bitwise operations on integer values.
+    static double combineIntegers(Arithmetic operation, long long left, long long right);
+    // The integer value of a number, as toInt gives it.
+    static long long integerOf(double number);
+    // The bitwise complement of a number's integer value.
+    static double complementOf(double number) { return static_cast<double>(~integerOf(number)); }
+    static bool isComparison(Arithmetic operation)
+    {
+        return operation >= Arithmetic::Under && operation <= Arithmetic::NotEqual;
+    }
+
     // True for a number itself, not a constant or a reference that forwards
     // to one. May say false for a number (then callers take the general
     // road), never true for anything else.

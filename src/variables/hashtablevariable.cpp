@@ -590,6 +590,45 @@ VariablePointer HashTableVariable::getAt(double index)
     return handOutKey(DoubleVariable::numberText(index));
 }
 
+namespace {
+
+// The number of an element that a read may give bare: a number slot, or a number
+// object the table holds.
+bool numberIn(const TableSlot* slot, double& number)
+{
+    if (!slot) {
+        return false;
+    }
+    if (slot->isNumber()) {
+        number = slot->number();
+        return true;
+    }
+    const Variable& element = *slot->object();
+    if (!DoubleVariable::isPlain(element)) {
+        return false;
+    }
+    number = static_cast<const DoubleVariable&>(element).getDoubleValue();
+    return true;
+}
+
+} // namespace
+
+Result HashTableVariable::readAt(double index, Use use)
+{
+    if (double number = 0.0; use == Use::Value && numberIn(peekAt(index), number)) {
+        return Result::ofNumber(number);
+    }
+    return getAt(index);
+}
+
+Result HashTableVariable::readAt(std::string_view key, Use use)
+{
+    if (double number = 0.0; use == Use::Value && numberIn(peekAt(key), number)) {
+        return Result::ofNumber(number);
+    }
+    return getAt(key);
+}
+
 const TableSlot* HashTableVariable::peekAt(std::string_view key)
 {
     return entries && !handedOutElement(key) ? entries->find(key) : nullptr;

@@ -20,6 +20,7 @@
 
 #include "variables/containerregistry.h"
 #include "variables/tableentries.h"
+#include "variables/result.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
@@ -93,8 +94,30 @@ public:
     // else holds is its own copy.
     bool copyWouldShare();
 
-    // The fast roads of the indexing nodes, for a number index and for a key
-    // text: what get and set give and do with the index's text as the key.
+    // The element reads and stores of the indexing nodes, for a number index and
+    // for a key text: what get and set give and do with the index's text as the
+    // key. A caller that reads a number element's value gets it bare, read in
+    // place, the table left as it is; any other element comes as get hands it out.
+    Result readAt(double index, Use use);
+    Result readAt(std::string_view key, Use use);
+    // An element assignment: a copy of value under the key, a plain number as a
+    // number, inline, and any other value as its copy.
+    void storeAt(double index, Result value, const TokenPointer& token)
+    {
+        if (double number = 0.0; value.plainNumber(number)) {
+            storeNumberAt(index, number);
+            return;
+        }
+        keepAt(index, storedCopy(std::move(value).toObject(passable), token));
+    }
+    void storeAt(std::string_view key, Result value, const TokenPointer& token)
+    {
+        if (double number = 0.0; value.plainNumber(number)) {
+            storeNumber(key, number);
+            return;
+        }
+        keep(key, storedCopy(std::move(value).toObject(passable), token));
+    }
     VariablePointer getAt(double index);
     VariablePointer getAt(std::string_view key);
     void storeNumberAt(double index, double number)

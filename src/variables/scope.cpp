@@ -9,32 +9,43 @@
 namespace OrvoInterpreter::Variables {
 
 Scope::Scope(std::string functionName, std::shared_ptr<Passable> passable, bool defaults)
-    : functionName(std::move(functionName)),
+    : functionName(std::move(functionName)), passable(passable),
       variableManager(std::allocate_shared<VariableManager>(Helpers::PoolAllocator<VariableManager>(),
                                                             std::move(passable), defaults))
 {
 }
 
-std::shared_ptr<Scope> Scope::forCall(std::string functionName, std::size_t slotCount)
+std::shared_ptr<Scope> Scope::forCall(std::string functionName, std::size_t slotCount,
+                                      std::shared_ptr<Passable> passable)
 {
-    return std::allocate_shared<Scope>(Helpers::PoolAllocator<Scope>(), std::move(functionName), slotCount);
+    return std::allocate_shared<Scope>(Helpers::PoolAllocator<Scope>(), std::move(functionName), slotCount,
+                                       std::move(passable));
 }
 
-Scope::Scope(std::string functionName, std::size_t slotCount)
-    : functionName(std::move(functionName)), slots(slotCount)
+Scope::Scope(std::string functionName, std::size_t slotCount, std::shared_ptr<Passable> passable)
+    : functionName(std::move(functionName)), passable(std::move(passable)), slots(slotCount)
 {
 }
 
-Scope::Scope(std::shared_ptr<VariableManager> variableManager) : variableManager(std::move(variableManager)) {}
+Scope::Scope(std::shared_ptr<VariableManager> variableManager)
+    : passable(variableManager ? variableManager->getPassable() : nullptr), variableManager(std::move(variableManager))
+{
+}
 
 Scope::Scope(std::string functionName, std::shared_ptr<VariableManager> variableManager)
-    : functionName(std::move(functionName)), variableManager(std::move(variableManager))
+    : functionName(std::move(functionName)), passable(variableManager ? variableManager->getPassable() : nullptr),
+      variableManager(std::move(variableManager))
 {
 }
 
 Scope::Scope(std::shared_ptr<Passable> passable, bool defaults)
-    : variableManager(std::make_shared<VariableManager>(std::move(passable), defaults))
+    : passable(passable), variableManager(std::make_shared<VariableManager>(std::move(passable), defaults))
 {
+}
+
+Scope::VariablePointer Scope::getReturnValue() const
+{
+    return returnValue.toObject(passable);
 }
 
 } // namespace OrvoInterpreter::Variables

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "variables/callslots.h"
+#include "variables/result.h"
 #include "variables/variable.h"
 #include "variables/variables.h"
 
@@ -18,6 +19,8 @@ namespace OrvoInterpreter::Variables {
 
 class Scope {
 public:
+    using VariablePointer = std::shared_ptr<Variable>;
+
     // The global scope is ("Global scope", passable, true); a call's scope
     // is (function name, passable, false) and so starts empty.
     Scope(std::string functionName, std::shared_ptr<Passable> passable, bool defaults);
@@ -31,8 +34,9 @@ public:
     // The scope of one call of a user-defined function, whose variable nodes
     // reach their names through slots: the scope holds those slots and no
     // table. Made for every call, so its memory comes from a pool.
-    static std::shared_ptr<Scope> forCall(std::string functionName, std::size_t slotCount);
-    Scope(std::string functionName, std::size_t slotCount);
+    static std::shared_ptr<Scope> forCall(std::string functionName, std::size_t slotCount,
+                                          std::shared_ptr<Passable> passable);
+    Scope(std::string functionName, std::size_t slotCount, std::shared_ptr<Passable> passable);
     // Makes a call's scope that nothing else holds any more what forCall
     // would give, for the next call of the same function (a scope keeps the
     // function name it was made with); false, changing nothing, when
@@ -50,7 +54,7 @@ public:
         }
         // Released in the order that destroying the scope would release them.
         scope->slots.release();
-        scope->returnValue.reset();
+        scope->returnValue = Result{};
         return true;
     }
 
@@ -64,54 +68,23 @@ public:
         variableManager = std::move(newVariableManager);
     }
 
-    // Read by every node on entry, hence inline and by reference.
-    const std::shared_ptr<Variable>& getReturnValue() const { return returnValue; }
-    void setReturnValue(std::shared_ptr<Variable> value) { returnValue = std::move(value); }
+    // The return slot, read by every node on entry, hence inline and by reference.
+    const Result& getReturnResult() const { return returnValue; }
+    bool hasReturnValue() const { return !returnValue.empty(); }
+    // The value a return stored, as an object (a bare number becomes one now);
+    // empty while none is stored.
+    VariablePointer getReturnValue() const;
+    void setReturnValue(Result value) { returnValue = std::move(value); }
     // Empties the slot, giving what it held.
-    std::shared_ptr<Variable> takeReturnValue() { return std::move(returnValue); }
-    // Whether the caller of the call this scope runs takes only the number of
-    // a plain number result; then a return stores such a result with
-    // setReturnNumber, which makes no object for it.
-    bool wantsNumber() const { return numberWanted; }
-    void setWantsNumber(bool wanted) { numberWanted = wanted; }
-    // A plain number as the return value, in an object that the scope keeps
-    // for its returns and that only travels by moves; nobody but the caller,
-    // who reads only the number and gives the object back, sees it.
-    void setReturnNumber(double number, const std::shared_ptr<Passable>& passable)
-    {
-        if (!returnNumber) {
-            returnNumber = DoubleVariable::create(passable, number);
-            returnNumberObject = returnNumber.get();
-        }
-        static_cast<DoubleVariable&>(*returnNumber).setValue(number);
-        returnValue = std::move(returnNumber);
-    }
-    // For the caller of a scope that wants a number: true with the number of
-    // a plain number result, whose object goes back to the scope when it is
-    // the one setReturnNumber lent.
-    bool takeReturnNumber(std::shared_ptr<Variable>& result, double& number)
-    {
-        if (!result || !DoubleVariable::isPlain(*result)) {
-            return false;
-        }
-        number = static_cast<const DoubleVariable&>(*result).getDoubleValue();
-        if (result.get() == returnNumberObject) {
-            returnNumber = std::move(result);
-        } else {
-            result.reset();
-        }
-        return true;
-    }
+    Result takeReturnValue() { return std::exchange(returnValue, Result{}); }
 
     const std::string& getFunctionName() const { return functionName; }
     void setFunctionName(std::string newFunctionName) { functionName = std::move(newFunctionName); }
 
 private:
     std::string functionName;
-    std::shared_ptr<Variable> returnValue;
-    std::shared_ptr<Variable> returnNumber;
-    const Variable* returnNumberObject = nullptr;
-    bool numberWanted = false;
+    std::shared_ptr<Passable> passable;
+    Result returnValue;
     std::shared_ptr<VariableManager> variableManager;
     // Declared last: released first, as a call's variables are released
     // before its return value when it ends.

@@ -266,61 +266,38 @@ VariablePointer StringVariable::sub(const VariablePointer&, const TokenPointer&)
 // Only the receiver's own text decides: a numeric text compares as that
 // number with the other's toDouble, any other text compares bytes with the
 // other's text.
-VariablePointer StringVariable::compare(Relation relation, const char* operation, const VariablePointer& other,
-                                        const TokenPointer& token)
+VariablePointer StringVariable::compare(DoubleVariable::Arithmetic relation, const char* operation,
+                                        const VariablePointer& other, const TokenPointer& token)
 {
+    using Arithmetic = DoubleVariable::Arithmetic;
     if (!other) {
         record(passable->getErrorFactory()->failedToCompare(token, operation, getName(), Types::VarType::STRING));
         return emptyResult;
     }
-    const std::string_view own = text();
-    if (Helpers::TypeDetector::isNumeric(own)) {
-        // A temporary number; an unreadable text (400 digits) records its
-        // conversion error from it and compares as 0.
-        DoubleVariable number(passable);
-        number.setValue(std::string(own));
-        switch (relation) {
-        case Relation::Under:
-            return number.ifUnder(other, token);
-        case Relation::UnderOrEqual:
-            return number.ifUnderOrEqual(other, token);
-        case Relation::Over:
-            return number.ifOver(other, token);
-        case Relation::OverOrEqual:
-            return number.ifOverOrEqual(other, token);
-        case Relation::Equal:
-            return number.ifEqual(other, token);
-        case Relation::NotEqual:
-            return number.ifNotEqual(other, token);
-        }
+    if (double holds = 0.0; compareBytes(relation, *other, holds)) {
+        return DoubleVariable::create(passable, holds);
     }
-    // Bytes compare as unsigned values, the shorter prefix first.
-    std::string scratch;
-    const int order = own.compare(other->textView(scratch));
-    bool holds = false;
+    // A temporary number; an unreadable text (400 digits) records its
+    // conversion error from it and compares as 0.
+    DoubleVariable number(passable);
+    number.setValue(std::string(text()));
     switch (relation) {
-    case Relation::Under:
-        holds = order < 0;
-        break;
-    case Relation::UnderOrEqual:
-        holds = order <= 0;
-        break;
-    case Relation::Over:
-        holds = order > 0;
-        break;
-    case Relation::OverOrEqual:
-        holds = order >= 0;
-        break;
-    case Relation::Equal:
-        holds = order == 0;
-        break;
-    case Relation::NotEqual:
-        holds = order != 0;
-        break;
+    case Arithmetic::Under:
+        return number.ifUnder(other, token);
+    case Arithmetic::UnderOrEqual:
+        return number.ifUnderOrEqual(other, token);
+    case Arithmetic::Over:
+        return number.ifOver(other, token);
+    case Arithmetic::OverOrEqual:
+        return number.ifOverOrEqual(other, token);
+    case Arithmetic::Equal:
+        return number.ifEqual(other, token);
+    default:
+        return number.ifNotEqual(other, token);
     }
-    return DoubleVariable::create(passable, holds ? 1.0 : 0.0);
 }
 
+// Bytes compare as unsigned values, the shorter prefix first.
 bool StringVariable::compareBytes(DoubleVariable::Arithmetic operation, Variable& other, double& out) const
 {
     const std::string_view own = text();
@@ -333,34 +310,35 @@ bool StringVariable::compareBytes(DoubleVariable::Arithmetic operation, Variable
     return true;
 }
 
+
 VariablePointer StringVariable::ifUnder(const VariablePointer& other, const TokenPointer& token)
 {
-    return compare(Relation::Under, "ifUnder", other, token);
+    return compare(DoubleVariable::Arithmetic::Under, "ifUnder", other, token);
 }
 
 VariablePointer StringVariable::ifUnderOrEqual(const VariablePointer& other, const TokenPointer& token)
 {
-    return compare(Relation::UnderOrEqual, "ifUnderOrEqual", other, token);
+    return compare(DoubleVariable::Arithmetic::UnderOrEqual, "ifUnderOrEqual", other, token);
 }
 
 VariablePointer StringVariable::ifOver(const VariablePointer& other, const TokenPointer& token)
 {
-    return compare(Relation::Over, "ifOver", other, token);
+    return compare(DoubleVariable::Arithmetic::Over, "ifOver", other, token);
 }
 
 VariablePointer StringVariable::ifOverOrEqual(const VariablePointer& other, const TokenPointer& token)
 {
-    return compare(Relation::OverOrEqual, "ifOverOrEqual", other, token);
+    return compare(DoubleVariable::Arithmetic::OverOrEqual, "ifOverOrEqual", other, token);
 }
 
 VariablePointer StringVariable::ifEqual(const VariablePointer& other, const TokenPointer& token)
 {
-    return compare(Relation::Equal, "ifEqual", other, token);
+    return compare(DoubleVariable::Arithmetic::Equal, "ifEqual", other, token);
 }
 
 VariablePointer StringVariable::ifNotEqual(const VariablePointer& other, const TokenPointer& token)
 {
-    return compare(Relation::NotEqual, "ifNotEqual", other, token);
+    return compare(DoubleVariable::Arithmetic::NotEqual, "ifNotEqual", other, token);
 }
 
 VariablePointer StringVariable::increment(const TokenPointer& token)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "variables/doublevariable.h"
 #include "variables/variable.h"
@@ -88,6 +89,8 @@ public:
     // object would hold; false, doing nothing, for a numeric text. operation
     // is one of the six comparisons.
     bool compareBytes(DoubleVariable::Arithmetic operation, Variable& other, double& out) const;
+    // A text itself, not a constant or a reference that forwards to one.
+    static bool isPlain(const Variable& value) { return &typeid(value) == &typeid(StringVariable); }
 
     // Outside the value interface; nothing in the interpreter calls them.
     std::string getDoubleValue() const { return std::string(text()); }
@@ -98,9 +101,7 @@ public:
     VariablePointer equal(const VariablePointer& other, const TokenPointer& token);
 
 private:
-    enum class Relation { Under, UnderOrEqual, Over, OverOrEqual, Equal, NotEqual };
-
-    VariablePointer compare(Relation relation, const char* operation, const VariablePointer& other,
+    VariablePointer compare(DoubleVariable::Arithmetic relation, const char* operation, const VariablePointer& other,
                             const TokenPointer& token);
     VariablePointer refuseBitwise(const char* operation, const char* word, const TokenPointer& token);
     VariablePointer newLength() const;

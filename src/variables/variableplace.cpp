@@ -6,6 +6,13 @@
 
 namespace OrvoInterpreter::Variables {
 
+void VariablePlace::findGlobalEntry(const ScopePointer& globalScope) const
+{
+    VariableManager& table = globalTable(globalScope);
+    entry = &table.entryFor(variableName);
+    entrySerial = table.serial();
+}
+
 void VariablePlace::placeInFrame(FrameLayout& frame)
 {
     slot = static_cast<std::uint32_t>(frame.slotOf(variableName));
@@ -27,7 +34,7 @@ double* VariablePlace::plainNumber(const ScopePointer& globalScope, const ScopeP
         }
     }
     if (!stored) {
-        stored = &globalTable(globalScope).get(variableName, lookup);
+        stored = &globalValue(globalScope);
     }
     if (!*stored || !DoubleVariable::isPlain(**stored)) {
         return nullptr;
@@ -66,7 +73,7 @@ VariablePlace::Found VariablePlace::find(const ScopePointer& globalScope, const 
             return {localScope->getSlots().value(own, passable).get(), &own};
         }
     }
-    return {globalTable(globalScope).get(variableName, lookup).get(), nullptr};
+    return {globalValue(globalScope).get(), nullptr};
 }
 
 void VariablePlace::replace(const Found& found, const ScopePointer& globalScope, const ScopePointer& localScope,
@@ -76,7 +83,7 @@ void VariablePlace::replace(const Found& found, const ScopePointer& globalScope,
         localScope->getSlots().store(*found.slot, std::move(value));
         return;
     }
-    globalTable(globalScope).setVariable(variableName, lookup, std::move(value));
+    VariableManager::replaceAt(&globalEntry(globalScope), std::move(value));
 }
 
 bool VariablePlace::heldLocally(const ScopePointer& globalScope, const ScopePointer& localScope) const
@@ -84,7 +91,7 @@ bool VariablePlace::heldLocally(const ScopePointer& globalScope, const ScopePoin
     if (slot != noSlot) {
         return CallSlots::holds(localScope->slot(slot));
     }
-    return globalTable(globalScope).get(variableName, lookup) != nullptr;
+    return globalValue(globalScope) != nullptr;
 }
 
 void VariablePlace::replaceLocally(const ScopePointer& globalScope, const ScopePointer& localScope,
@@ -94,14 +101,14 @@ void VariablePlace::replaceLocally(const ScopePointer& globalScope, const ScopeP
         localScope->getSlots().store(localScope->slot(slot), std::move(value));
         return;
     }
-    globalTable(globalScope).setVariable(variableName, lookup, std::move(value));
+    VariableManager::replaceAt(&globalEntry(globalScope), std::move(value));
 }
 
 bool VariablePlace::declareLocally(const ScopePointer& globalScope, const ScopePointer& localScope,
                                    VariablePointer value) const
 {
     if (slot == noSlot) {
-        return globalTable(globalScope).addVariable(variableName, lookup, std::move(value));
+        return globalTable(globalScope).addAt(globalEntry(globalScope), std::move(value));
     }
     CallSlots::Slot& own = localScope->slot(slot);
     if (!value || CallSlots::holds(own)) {

@@ -11,6 +11,7 @@
 
 #include "variables/callslots.h"
 #include "variables/doublevariable.h"
+#include "variables/result.h"
 #include "variables/scope.h"
 #include "variables/variables.h"
 
@@ -33,11 +34,30 @@ public:
     // The slot's index, for a place in a frame.
     std::size_t slotIndex() const { return slot; }
 
+    // What a read gives a caller that uses it as use says, the call's slot first;
+    // the empty result where neither scope holds the name. A plain number comes
+    // bare where use allows it (see Use); a bare number of a call's slot becomes
+    // its object only for a caller that keeps the very object.
+    Result read(const ScopePointer& globalScope, const ScopePointer& localScope, const PassablePointer& passable,
+                Use use) const
+    {
+        if (slot != noSlot) {
+            CallSlots::Slot& own = localScope->slot(slot);
+            if (own.waits && use != Use::Object) {
+                return Result::ofNumber(own.number);
+            }
+            if (CallSlots::holds(own)) {
+                return resultOf(localScope->getSlots().value(own, passable), use);
+            }
+        }
+        return resultOf(globalValue(globalScope), use);
+    }
+
     // The stored object itself, the call's slot first; null where neither holds the
     // name. A number bound as a bare number becomes its object now. The reference
     // stays valid until the place changes.
-    const VariablePointer& read(const ScopePointer& globalScope, const ScopePointer& localScope,
-                                const PassablePointer& passable) const
+    const VariablePointer& object(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                  const PassablePointer& passable) const
     {
         if (slot != noSlot) {
             CallSlots::Slot& own = localScope->slot(slot);
@@ -45,7 +65,7 @@ public:
                 return localScope->getSlots().value(own, passable);
             }
         }
-        return globalTable(globalScope).get(variableName, lookup);
+        return globalValue(globalScope);
     }
 
     // Whether the stored value is a plain number, given in number without making its
@@ -58,7 +78,7 @@ public:
                 return CallSlots::peekNumber(own, number);
             }
         }
-        const VariablePointer& found = globalTable(globalScope).get(variableName, lookup);
+        const VariablePointer& found = globalValue(globalScope);
         if (!found || !DoubleVariable::isPlain(*found)) {
             return false;
         }
@@ -97,12 +117,31 @@ public:
     bool declareLocally(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer value) const;
 
 private:
+    static Result resultOf(const VariablePointer& stored, Use use)
+    {
+        if (use == Use::Value && stored && DoubleVariable::isPlain(*stored)) {
+            return Result::ofNumber(static_cast<const DoubleVariable&>(*stored).getDoubleValue());
+        }
+        return Result(stored);
+    }
     double* plainNumber(const ScopePointer& globalScope, const ScopePointer& localScope) const;
     static VariableManager& globalTable(const ScopePointer& globalScope) { return *globalScope->getVariableManager(); }
+    // The global table's entry of the name, looked up once per table: an entry
+    // stays where it is for its table's life.
+    VariableManager::Entry& globalEntry(const ScopePointer& globalScope) const
+    {
+        const VariableManager& table = globalTable(globalScope);
+        if (table.serial() != entrySerial) [[unlikely]] {
+            findGlobalEntry(globalScope);
+        }
+        return *entry;
+    }
+    VariablePointer& globalValue(const ScopePointer& globalScope) const { return globalEntry(globalScope).value; }
+    [[gnu::noinline]] void findGlobalEntry(const ScopePointer& globalScope) const;
 
     std::string variableName;
-    // Spares the hashing of the name while the global table keeps its entries.
-    mutable VariableManager::Lookup lookup;
+    mutable VariableManager::Entry* entry = nullptr;
+    mutable std::uint64_t entrySerial = 0;
     static constexpr std::uint32_t noSlot = ~std::uint32_t{0};
     std::uint32_t slot = noSlot;
 };

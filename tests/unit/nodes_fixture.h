@@ -48,7 +48,8 @@ public:
     {
     }
 
-    VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope) override
+    Variables::Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope,
+                               Variables::Use) override
     {
         ++runs;
         return behaviour ? behaviour(globalScope, localScope) : nullptr;

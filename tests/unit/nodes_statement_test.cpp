@@ -87,7 +87,7 @@ TEST_F(StatementNodesTest, ReturnStopsTheRestOfTheChainAndUnwindsThroughIfAndWhi
 
 TEST_F(StatementNodesTest, ReturnInAnotherScopeDoesNotStopThisOne)
 {
-    const auto callScope = Variables::Scope::forCall("f", 0);
+    const auto callScope = Variables::Scope::forCall("f", 0, passable);
     callScope->setReturnValue(newNumber(3));
     auto statement = probe();
     EXPECT_EQ(run(chain({statement})), nullptr);

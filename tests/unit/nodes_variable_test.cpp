@@ -24,7 +24,7 @@ using Nodes::SetVarNode;
 class VariableNodesTest : public NodesTest {
 protected:
     Variables::FrameLayout callLayout;
-    ScopePointer callScope = Variables::Scope::forCall("f", 8);
+    ScopePointer callScope = Variables::Scope::forCall("f", 8, passable);
 
     // Runs the node that makeNode makes as a statement of f's body.
     VariablePointer runInCall(const std::function<NodePointer()>& makeNode)

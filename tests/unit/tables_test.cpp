@@ -32,7 +32,7 @@ public:
     {
     }
 
-    VariablePointer execute(const ScopePointer&, const ScopePointer&) override
+    Variables::Result evaluate(const ScopePointer&, const ScopePointer&, Variables::Use) override
     {
         ++evaluations;
         return value;

@@ -9,6 +9,8 @@
 
 #include "values_fixture.h"
 #include "variables/callslots.h"
+#include "variables/scope.h"
+#include "variables/variableplace.h"
 #include "variables/variables.h"
 
 namespace ValuesTesting {
@@ -17,6 +19,7 @@ namespace {
 using Variables::CallSlots;
 using Variables::DoubleVariable;
 using Variables::VariableManager;
+using Variables::VariablePlace;
 using VariableTableLoadTest = ValuesTest;
 
 // Adds, replacements and removals in a random order over enough names to make
@@ -62,83 +65,76 @@ TEST_F(VariableTableLoadTest, ManyNamesBehaveAsAMap)
     }
 }
 
-TEST_F(VariableTableLoadTest, AKeptLookupFollowsEveryChangeOfTheTable)
+// A variable node's place finds the global table's entry of its name once and keeps
+// it; it must see every change made to the name through the table.
+TEST_F(VariableTableLoadTest, AKeptPlaceFollowsEveryChangeOfTheTable)
 {
-    VariableManager variables(passable, false);
-    VariableManager::Lookup lookup;
-    EXPECT_FALSE(variables.get("x", lookup));
+    const auto global = std::make_shared<Variables::Scope>("Global scope", passable, false);
+    VariableManager& variables = *global->getVariableManager();
+    const VariablePlace place("x");
+    EXPECT_FALSE(place.object(global, global, passable));
     const auto first = number(1);
     ASSERT_TRUE(variables.addVariable("x", first));
-    EXPECT_EQ(variables.get("x", lookup), first) << "an absent answer must not outlive an add";
+    EXPECT_EQ(place.object(global, global, passable), first) << "an absent answer must not outlive an add";
     const auto second = number(2);
     ASSERT_TRUE(variables.setVariable("x", second));
-    EXPECT_EQ(variables.get("x", lookup), second);
+    EXPECT_EQ(place.object(global, global, passable), second);
     for (int index = 0; index < 100; ++index) {
         variables.fastAddVariable("other" + std::to_string(index), number(index));
     }
-    EXPECT_EQ(variables.get("x", lookup), second) << "the entries moved when the table grew";
+    EXPECT_EQ(place.object(global, global, passable), second) << "the entries moved when the table grew";
     ASSERT_TRUE(variables.removeVariable("x"));
-    EXPECT_FALSE(variables.get("x", lookup));
-    EXPECT_EQ(variables.get("other7", lookup), nullptr) << "a lookup is for its one name only";
+    EXPECT_FALSE(place.object(global, global, passable));
+    EXPECT_FALSE(variables.get("x"));
 }
 
-TEST_F(VariableTableLoadTest, AKeptLookupNeverAnswersForAnotherTable)
+// Tables made and dropped in turn tend to reuse one address; a place that kept the
+// entry of one must never answer for the next. Over several tables asked in a random
+// order through one place per name, every read must give what a plain map holds.
+TEST_F(VariableTableLoadTest, AKeptPlaceAnswersForEachTable)
 {
-    VariableManager::Lookup lookup;
     for (int round = 0; round < 50; ++round) {
-        // Tables made and dropped in turn tend to reuse one address.
-        auto variables = std::make_unique<VariableManager>(passable, false);
+        const VariablePlace place("n");
+        auto global = std::make_shared<Variables::Scope>("Global scope", passable, false);
         if (round % 2 == 0) {
             const auto value = number(round);
-            variables->fastAddVariable("n", value);
-            EXPECT_EQ(variables->get("n", lookup), value) << round;
+            global->getVariableManager()->fastAddVariable("n", value);
+            EXPECT_EQ(place.object(global, global, passable), value) << round;
         } else {
-            EXPECT_FALSE(variables->get("n", lookup)) << round;
+            EXPECT_FALSE(place.object(global, global, passable)) << round;
         }
     }
-}
-
-// Tables built by the same steps share their layout, so that one kept lookup
-// serves all the call scopes of a function. Tables built by random steps over
-// few names (so that many share arrangements, and some names share a home
-// slot) are asked in turn through one lookup per name, as the places of a
-// script ask the different scopes of a recursion.
-TEST_F(VariableTableLoadTest, LookupsSharedBetweenTablesAnswerForEachTable)
-{
     constexpr int tableCount = 40;
     constexpr int nameCount = 12;
     std::mt19937 random(777);
-    std::vector<std::unique_ptr<VariableManager>> tables;
+    std::vector<std::shared_ptr<Variables::Scope>> tables;
     std::vector<std::map<std::string, VariablePointer>> expected(tableCount);
     for (int index = 0; index < tableCount; ++index) {
-        tables.push_back(std::make_unique<VariableManager>(passable, false));
+        tables.push_back(std::make_shared<Variables::Scope>("Global scope", passable, false));
     }
-    std::vector<VariableManager::Lookup> lookups(nameCount);
+    std::vector<VariablePlace> places;
+    for (int index = 0; index < nameCount; ++index) {
+        places.emplace_back("n" + std::to_string(index));
+    }
     for (int step = 0; step < 30000; ++step) {
         const std::size_t which = random() % tableCount;
-        VariableManager& variables = *tables[which];
+        const auto& scope = tables[which];
         const int nameIndex = static_cast<int>(random() % nameCount);
         const std::string name = "n" + std::to_string(nameIndex);
-        switch (random() % 6) {
+        switch (random() % 5) {
         case 0:
-            variables.fastAddVariable(name, lookups[nameIndex], number(step));
-            expected[which][name] = variables.get(name);
+            scope->getVariableManager()->fastAddVariable(name, number(step));
+            expected[which][name] = scope->getVariableManager()->get(name);
             break;
-        case 2:
-            if (variables.removeVariable(name)) {
+        case 1:
+            if (scope->getVariableManager()->removeVariable(name)) {
                 expected[which].erase(name);
-            }
-            break;
-        case 3:
-            if (random() % 50 == 0) {
-                variables.releaseValues();
-                expected[which].clear();
             }
             break;
         default: {
             const auto found = expected[which].find(name);
             const VariablePointer want = found == expected[which].end() ? nullptr : found->second;
-            ASSERT_EQ(variables.get(name, lookups[nameIndex]), want) << "step " << step << ", " << name;
+            ASSERT_EQ(places[nameIndex].object(scope, scope, passable), want) << "step " << step << ", " << name;
             break;
         }
         }

@@ -1,0 +1,40 @@
+// Leaf: where a leaf of the tree keeps what its evaluation reads: a variable read's
+// place, or a number literal's object. A parent node learns it from its child when it
+// is built, so that its inline fast test can read an operand's value without
+// evaluating the child.
+//
+// The invariant every such test keeps: a leaf's evaluation is its entry check and
+// then this read, and it changes nothing. A parent whose own entry check has just
+// passed, and that has run nothing since but such reads, would see the child pass
+// its entry check too; so reading the leaf here gives exactly what evaluating the
+// child would give, wherever the read succeeds. Where it does not, the parent takes
+// its general path and evaluates the child.
+#pragma once
+
+#include "variables/doublevariable.h"
+#include "variables/variable.h"
+#include "variables/variableplace.h"
+
+namespace OrvoInterpreter::Nodes {
+
+struct Leaf {
+    const Variables::VariablePlace* place = nullptr;
+    const Variables::Variable* literal = nullptr;
+
+    // The plain number the leaf's evaluation would give a caller that reads its
+    // value; false where it gives anything else.
+    bool number(const Variables::VariablePlace::ScopePointer& globalScope,
+                const Variables::VariablePlace::ScopePointer& localScope, double& out) const
+    {
+        if (place) {
+            return place->peekNumber(globalScope, localScope, out);
+        }
+        if (literal && Variables::DoubleVariable::isPlain(*literal)) {
+            out = static_cast<const Variables::DoubleVariable&>(*literal).getDoubleValue();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace OrvoInterpreter::Nodes
