@@ -8,11 +8,14 @@
 #include "errorreporting/stacktrace.h"
 #include "errorreporting/stacktracemanager.h"
 #include "helpers/runstack.h"
+#include "nodes/leaf.h"
 #include "nodes/literalvalue.h"
+#include "nodes/numbernode.h"
 #include "nodes/node.h"
 #include "passable.h"
 #include "tokens/token.h"
 #include "variables/framelayout.h"
+#include "variables/hashtablevariable.h"
 #include "variables/scope.h"
 #include "variables/variable.h"
 
@@ -44,7 +47,139 @@ bool stackIsNearlyFull()
     return lowest && &marker < lowest;
 }
 
+// Set while the nodes run a call whose number body gave up: the calls within
+// it then run through their nodes too, so that a body that gives up deep down
+// does not make every level above try again.
+thread_local long numberBodiesHeldBack = 0;
+
+class HoldBackNumberBodies {
+public:
+    explicit HoldBackNumberBodies(bool active) : active(active) { numberBodiesHeldBack += active ? 1 : 0; }
+    HoldBackNumberBodies(const HoldBackNumberBodies&) = delete;
+    HoldBackNumberBodies& operator=(const HoldBackNumberBodies&) = delete;
+    ~HoldBackNumberBodies() { numberBodiesHeldBack -= active ? 1 : 0; }
+
+private:
+    bool active;
+};
+
 } // namespace
+
+const NumberBody* CustomFunction::translateNumberBody()
+{
+    if (numberTranslation == NumberTranslation::NotYet) {
+        numberTranslation = NumberTranslation::Running;
+        numberTree = NumberBody::compile(*this);
+        numberTranslation = NumberTranslation::Done;
+    }
+    return numberTranslation == NumberTranslation::Done ? numberTree.get() : nullptr;
+}
+
+bool CustomFunction::parametersInOrder() const
+{
+    for (std::size_t index = 0; index < parameterSlots.size(); ++index) {
+        if (parameterSlots[index] != index) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CustomFunction::slotsAreParameters() const
+{
+    std::vector<bool> seen(slotCount, false);
+    std::size_t distinct = 0;
+    for (const std::size_t slot : parameterSlots) {
+        if (slot < slotCount && !seen[slot]) {
+            seen[slot] = true;
+            ++distinct;
+        }
+    }
+    return distinct == slotCount;
+}
+
+const NumberBody* CustomFunction::numberBodyToRun()
+{
+#if defined(ORVO_FUZZING) || !ORVO_NUMBER_BODIES
+    // Fuzzing builds count every node a run enters against their step budget;
+    // a build without number bodies runs every call through its nodes.
+    return nullptr;
+#else
+    if (numberBodiesHeldBack != 0) {
+        return nullptr;
+    }
+    return numberBody();
+#endif
+}
+
+bool CustomFunction::runNumberBody(const NumberBody& tree, const NumberBody::Value* values, Result& result,
+                                   bool& gaveUp) const
+{
+    // Where the stack nears its end the calls within give up, as a call would fail there.
+    numberCallLowest = lowestCallAddress();
+    double number = 0.0;
+    const Nodes::NumberNode* literal = nullptr;
+    if (!tree.run(values, number, literal)) {
+        gaveUp = true;
+        return false;
+    }
+    // The nodes hand out a returned literal's own object.
+    result = literal ? Result(literal->getValue()) : Result::ofNumber(number);
+    return true;
+}
+
+bool CustomFunction::runNumberBodyOnSlots(const Variables::CallSlots& slots, Result& result, bool& gaveUp)
+{
+    const NumberBody* tree = numberBodyToRun();
+    if (!tree) {
+        return false;
+    }
+    NumberBody::Value values[NumberBody::maximumSlots];
+    for (const std::size_t slot : parameterSlots) {
+        const Variables::CallSlots::Slot& bound = slots[slot];
+        if (double number = 0.0; Variables::CallSlots::peekNumber(bound, number)) {
+            values[slot] = NumberBody::Value::ofNumber(number);
+            continue;
+        }
+        if (!bound.value || !Variables::HashTableVariable::isPlain(*bound.value)) {
+            return false;
+        }
+        values[slot] = NumberBody::Value::ofTable(static_cast<Variables::HashTableVariable*>(bound.value.get()));
+    }
+    return runNumberBody(*tree, values, result, gaveUp);
+}
+
+// The caller's entry check has just passed and nothing has run since, so the
+// leaves among the arguments read as their evaluations would (see Nodes::Leaf).
+// A body that changes nothing reads a table argument as it would read its copy.
+bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                              const NodeList& argumentNodes, const Nodes::Leaf* argumentLeaves,
+                                              Result& result, bool& gaveUp)
+{
+    const NumberBody* tree = argumentLeaves ? numberBodyToRun() : nullptr;
+    if (!tree) {
+        return false;
+    }
+    NumberBody::Value values[NumberBody::maximumSlots];
+    for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
+        const Nodes::Leaf& leaf = argumentLeaves[index];
+        NumberBody::Value& bound = values[parameterSlots[index]];
+        if (double number = 0.0; leaf.number(globalScope, localScope, number)) {
+            bound = NumberBody::Value::ofNumber(number);
+            continue;
+        }
+        Variables::HashTableVariable* table = leaf.place ? leaf.place->peekTable(globalScope, localScope) : nullptr;
+        if (!table) {
+            return false;
+        }
+        bound = NumberBody::Value::ofTable(table);
+    }
+    if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
+        return false;
+    }
+    const ActiveCall depth;
+    return runNumberBody(*tree, values, result, gaveUp);
+}
 
 CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
                                std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body,
@@ -124,20 +259,27 @@ Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken,
 }
 
 Result CustomFunction::call(const TokenPointer& callToken, const ScopePointer& globalScope,
-                            const ScopePointer& localScope, const NodeList& argumentNodes)
+                            const ScopePointer& localScope, const NodeList& argumentNodes,
+                            const Nodes::Leaf* argumentLeaves)
 {
     try {
-        return run(callToken, globalScope, localScope, argumentNodes);
+        return run(callToken, globalScope, localScope, argumentNodes, argumentLeaves);
     } catch (const std::bad_alloc&) {
         return failOutOfMemory(callToken, localScope);
     }
 }
 
 Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& globalScope,
-                           const ScopePointer& localScope, const NodeList& argumentNodes)
+                           const ScopePointer& localScope, const NodeList& argumentNodes,
+                           const Nodes::Leaf* argumentLeaves)
 {
     if (argumentNodes.size() != parameterNames.size()) {
         return failArgumentCount(callToken);
+    }
+    bool gaveUp = false;
+    if (Result result;
+        runNumberBodyOnArguments(globalScope, localScope, argumentNodes, argumentLeaves, result, gaveUp)) {
+        return result;
     }
     // Endless recursion must end with an error line, not by exhausting the
     // stack: the caller's calls then push their trace entries as usual.
@@ -156,6 +298,10 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
     if (!body) {
         return {};
     }
+    if (Result result; !gaveUp && runNumberBodyOnSlots(callScope->getSlots(), result, gaveUp)) {
+        return result;
+    }
+    const HoldBackNumberBodies holdBack(gaveUp);
     body->evaluate(globalScope, callScope, Nodes::Use::Value);
     if (errors.any()) {
         failWithTrace(callToken, localScope);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "functions/function.h"
+#include "functions/numberbody.h"
 #include "variables/callslots.h"
 
 namespace OrvoInterpreter::Functions {
@@ -30,16 +31,31 @@ public:
     VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
     Variables::Result call(const TokenPointer& callToken, const ScopePointer& globalScope,
-                           const ScopePointer& localScope, const NodeList& argumentNodes) override;
+                           const ScopePointer& localScope, const NodeList& argumentNodes,
+                           const Nodes::Leaf* argumentLeaves = nullptr) override;
     // "function NAME(a,b){body}".
     std::string toString(const NodeList& argumentNodes) override;
 
     const std::vector<std::string>& getParameterNames() const { return parameterNames; }
     const std::shared_ptr<Nodes::Node>& getBody() const { return body; }
 
-private:
+    // The body as a NumberBody, made at the first ask; null where it does more
+    // than compute with its parameters' numbers, and while it is being made.
+    const NumberBody* numberBody()
+    {
+        return numberTranslation == NumberTranslation::Done ? numberTree.get() : translateNumberBody();
+    }
+    bool translatingNumberBody() const { return numberTranslation == NumberTranslation::Running; }
+    // The slots of each call, whether each of them is a parameter's, and the
+    // slot of the parameter at index.
+    std::size_t slotTotal() const { return slotCount; }
+    bool slotsAreParameters() const;
+    std::size_t parameterSlot(std::size_t index) const { return parameterSlots[index]; }
+    // Whether the parameter at each index has the slot of that index.
+    bool parametersInOrder() const;
+
     // One more active user-defined call, for as long as it runs: every call
-    // counts against maximumCallDepth.
+    // counts, whichever way it runs, against maximumCallDepth.
     class ActiveCall {
     public:
         ActiveCall() { ++activeCalls; }
@@ -47,18 +63,44 @@ private:
         ActiveCall& operator=(const ActiveCall&) = delete;
         ~ActiveCall() { --activeCalls; }
     };
+    // Whether a call within a number body would pass the call-depth limit or
+    // find the stack nearly full (below the lowest address a call may start
+    // at, found when the body began).
+    static bool numberCallWouldGoTooDeep()
+    {
+        const char marker = 0;
+        return activeCalls >= maximumCallDepth || &marker < numberCallLowest;
+    }
+
+private:
     // Takes the scope of one call and empties it for the next once the call is over.
     class CallScope;
 
     // The call itself; out of line from call for the handler of a failed allocation.
     Variables::Result run(const TokenPointer& callToken, const ScopePointer& globalScope,
-                          const ScopePointer& localScope, const NodeList& argumentNodes);
+                          const ScopePointer& localScope, const NodeList& argumentNodes,
+                          const Nodes::Leaf* argumentLeaves);
     // Every argument evaluated in the caller's scopes, in order, and bound to its
     // parameter, by the one rule of binding.
     void bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,
                        const ScopePointer& localScope, const NodeList& argumentNodes, Variables::CallSlots& slots);
     void bind(std::size_t index, Variables::Result value, const TokenPointer& callToken,
               Variables::CallSlots& slots) const;
+    // The number body to run now, if there is one, number bodies are built in
+    // and none is held back.
+    const NumberBody* numberBodyToRun();
+    const NumberBody* translateNumberBody();
+    // The call's result from its number body run on the parameters' values,
+    // where every one is a plain number or a table; gaveUp says that the body
+    // began and left the call to the nodes.
+    bool runNumberBody(const NumberBody& tree, const NumberBody::Value* values, Variables::Result& result,
+                       bool& gaveUp) const;
+    bool runNumberBodyOnSlots(const Variables::CallSlots& slots, Variables::Result& result, bool& gaveUp);
+    // The same before any binding, where every argument is a leaf whose value
+    // can be read in place: then no scope is made and nothing copied.
+    bool runNumberBodyOnArguments(const ScopePointer& globalScope, const ScopePointer& localScope,
+                                  const NodeList& argumentNodes, const Nodes::Leaf* argumentLeaves,
+                                  Variables::Result& result, bool& gaveUp);
     Variables::Result failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
     Variables::Result failOutOfMemory(const TokenPointer& callToken, const ScopePointer& localScope) const;
     Variables::Result failArgumentCount(const TokenPointer& callToken) const;
@@ -69,6 +111,7 @@ private:
     // script at a time per thread, and ActiveCall undoes every increment, so
     // the count is back to 0 after each run.
     static inline thread_local long activeCalls = 0;
+    static inline thread_local const char* numberCallLowest = nullptr;
 
     std::vector<std::string> parameterNames;
     // How many slots each call has, and the slot of each parameter (a name
@@ -88,6 +131,9 @@ private:
     std::size_t activeScopes = 0;
     // Enough for the usual recursion depths; deeper calls make scopes of their own.
     static constexpr std::size_t maximumKeptScopes = 256;
+    enum class NumberTranslation : unsigned char { NotYet, Running, Done };
+    NumberTranslation numberTranslation = NumberTranslation::NotYet;
+    std::unique_ptr<NumberBody> numberTree;
 };
 
 } // namespace OrvoInterpreter::Functions

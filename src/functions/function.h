@@ -24,7 +24,8 @@ class Scope;
 
 namespace OrvoInterpreter::Nodes {
 class Node;
-}
+struct Leaf;
+} // namespace OrvoInterpreter::Nodes
 
 namespace OrvoInterpreter::Functions {
 
@@ -46,9 +47,14 @@ public:
                                     const ScopePointer& localScope, const NodeList& argumentNodes) = 0;
     // The same call as the call node makes it: the result as a Result, in which
     // a plain number may come bare (a user-defined function's return of one).
+    // With argumentLeaves (one per argument node) the caller's entry check has
+    // just passed, so that the leaves among the arguments may be read in place
+    // (see Nodes::Leaf).
     virtual Variables::Result call(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                   const ScopePointer& localScope, const NodeList& argumentNodes)
+                                   const ScopePointer& localScope, const NodeList& argumentNodes,
+                                   const Nodes::Leaf* argumentLeaves = nullptr)
     {
+        (void)argumentLeaves;
         return execute(callToken, globalScope, localScope, argumentNodes);
     }
     // Own name, "(", the non-empty argument texts each followed by "," unless last, ")".

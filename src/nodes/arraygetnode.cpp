@@ -21,6 +21,10 @@ ArrayGetNode::ArrayGetNode(std::shared_ptr<Passable> passable, TokenPointer toke
         auto* child = static_cast<ArrayGetNode*>(this->base.get());
         chainChild = child->base && child->index ? child : nullptr;
     }
+    if (this->base && this->index) {
+        baseLeaf = this->base->leaf();
+        indexLeaf = this->index->leaf();
+    }
 }
 
 ArrayGetNode::~ArrayGetNode()
@@ -37,6 +41,9 @@ Result ArrayGetNode::evaluate(const ScopePointer& globalScope, const ScopePointe
     ErrorReporting::Debug::print(getName());
     if (!base || !index) {
         return failInvalidExpression();
+    }
+    if (Result peeked; readPeeked(globalScope, localScope, use, peeked)) {
+        return peeked;
     }
     if (!chainChild) {
         return finish(base->evaluate(globalScope, localScope, Use::Object), globalScope, localScope, use);
@@ -56,6 +63,49 @@ Result ArrayGetNode::evaluate(const ScopePointer& globalScope, const ScopePointe
         value = node.finish(value, globalScope, localScope, &node == this ? use : Use::Object);
     });
     return value;
+}
+
+// The inline test: a variable holding a table, read at leaves holding numbers, one
+// level by the table's own element read, or several (a[i][j]), each inner table
+// read in place, for a number element whose value alone is read: any element that
+// the caller could keep or change must be handed out by the tables along the
+// chain, as the general path does. The node runs no entry check of its own, so the
+// one its leaves would pass is made here, once for the whole chain (see Leaf).
+bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out)
+{
+    ArrayGetNode* levels[peekedLevels];
+    int count = 0;
+    for (ArrayGetNode* level = this; level; level = level->chainChild) {
+        if (count == peekedLevels) {
+            return false;
+        }
+        levels[count++] = level;
+    }
+    const Leaf& bottom = levels[count - 1]->baseLeaf;
+    if (!bottom.place || (count > 1 && use != Use::Value) || mustStop(localScope)) {
+        return false;
+    }
+    Variables::HashTableVariable* table = bottom.place->peekTable(globalScope, localScope);
+    double index = 0.0;
+    for (int level = count - 1; level > 0 && table; --level) {
+        if (!levels[level]->indexLeaf.number(globalScope, localScope, index)) {
+            return false;
+        }
+        table = table->peekTableAt(index);
+    }
+    if (!table || !indexLeaf.number(globalScope, localScope, index)) {
+        return false;
+    }
+    if (count == 1) {
+        out = table->readAt(index, use);
+        return true;
+    }
+    double number = 0.0;
+    if (!table->peekNumberAt(index, number)) {
+        return false;
+    }
+    out = Result::ofNumber(number);
+    return true;
 }
 
 Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalScope, const ScopePointer& localScope,

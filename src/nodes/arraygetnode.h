@@ -21,6 +21,11 @@ public:
     const NodePointer& getIndex() const { return index; }
 
 private:
+    // The inline test of evaluate; false where the general path must tell.
+    bool readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out);
+    // Levels of a chain of reads that the inline test follows; deeper ones are
+    // left to the general path.
+    static constexpr int peekedLevels = 8;
     // The index and the read once the base value is known; use is how the
     // caller of this read takes the element.
     Result finish(const Result& baseValue, const ScopePointer& globalScope, const ScopePointer& localScope,
@@ -31,6 +36,9 @@ private:
     // The base, when it is an element read with both children: the next link
     // of the chain; known when the node is built.
     ArrayGetNode* chainChild = nullptr;
+    // Where the children keep what they read when they are leaves.
+    Leaf baseLeaf;
+    Leaf indexLeaf;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -15,6 +15,11 @@ ArraySetNode::ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer toke
       indexes(std::move(indexes)), value(std::move(value))
 {
     lastIndexUse = mayChange(this->value) ? Use::Object : Use::Value;
+    if (this->base && this->indexes.size() == 1 && this->indexes[0] && this->value) {
+        baseLeaf = this->base->leaf();
+        indexLeaf = this->indexes[0]->leaf();
+        valueLeaf = this->value->leaf();
+    }
 }
 
 Result ArraySetNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
@@ -22,6 +27,20 @@ Result ArraySetNode::evaluate(const ScopePointer& globalScope, const ScopePointe
     ErrorReporting::Debug::print(getName());
     if (!base) {
         return fail(errorFactory().variableNotDeclared(token, ""));
+    }
+    // The inline test: a variable holding a table, one leaf index and a leaf
+    // value, both holding numbers: the number goes in by the table's own store.
+    // The node runs no entry check of its own, so the one its leaves would pass
+    // is made here (see Leaf).
+    if (baseLeaf.place && !mustStop(localScope)) {
+        double index = 0.0;
+        double number = 0.0;
+        if (Variables::HashTableVariable* table = baseLeaf.place->peekTable(globalScope, localScope);
+            table && indexLeaf.number(globalScope, localScope, index) &&
+            valueLeaf.number(globalScope, localScope, number)) {
+            table->storeAt(index, Result::ofNumber(number), token);
+            return {};
+        }
     }
     Result baseValue = base->evaluate(globalScope, localScope, Use::Object);
     if (baseValue.empty()) {

@@ -33,6 +33,10 @@ private:
     NodePointer base;
     std::vector<NodePointer> indexes;
     NodePointer value;
+    // Where the children keep what they read when they are leaves.
+    Leaf baseLeaf;
+    Leaf indexLeaf;
+    Leaf valueLeaf;
     // How the last index is taken: its key is its text once the value has run,
     // so as its object where the value may change it (t[g] = g++).
     Use lastIndexUse = Use::Value;

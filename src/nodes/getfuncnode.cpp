@@ -16,6 +16,10 @@ GetFuncNode::GetFuncNode(std::shared_ptr<Passable> passable, TokenPointer token,
     : Node("GetFuncNode", std::move(passable), std::move(token)), functionName(std::move(functionName)),
       functions(functions), table(functions.get()), arguments(std::move(arguments))
 {
+    argumentLeaves.reserve(this->arguments.size());
+    for (const NodePointer& argument : this->arguments) {
+        argumentLeaves.push_back(argument ? argument->leaf() : Leaf{});
+    }
 }
 
 Result GetFuncNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
@@ -28,7 +32,7 @@ Result GetFuncNode::evaluate(const ScopePointer& globalScope, const ScopePointer
     // expired stays for the call.
     if (!functions.expired()) {
         if (const auto& function = table->get(functionName, lookup)) {
-            return function->call(token, globalScope, localScope, arguments);
+            return function->call(token, globalScope, localScope, arguments, argumentLeaves.data());
         }
     }
     return failNotDeclared();

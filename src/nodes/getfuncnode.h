@@ -23,6 +23,11 @@ public:
     int getType() const override { return GET_FUNC_NODE; }
 
     const std::string& getFunctionName() const { return functionName; }
+    // The function a call now would reach, or null.
+    Functions::Function* target() const
+    {
+        return functions.expired() ? nullptr : table->get(functionName, lookup).get();
+    }
     const std::vector<NodePointer>& getArguments() const { return arguments; }
 
 private:
@@ -37,8 +42,10 @@ private:
     // a load, where locking the weak pointer costs an atomic exchange per call.
     Functions::FunctionManager* table;
     std::vector<NodePointer> arguments;
+    // Where the arguments that are leaves keep what they read, for the function.
+    std::vector<Leaf> argumentLeaves;
     // Spares the hashing of the name while the table stays as it is.
-    Functions::FunctionManager::Lookup lookup;
+    mutable Functions::FunctionManager::Lookup lookup;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -29,11 +29,17 @@ struct Leaf {
         if (place) {
             return place->peekNumber(globalScope, localScope, out);
         }
-        if (literal && Variables::DoubleVariable::isPlain(*literal)) {
-            out = static_cast<const Variables::DoubleVariable&>(*literal).getDoubleValue();
-            return true;
+        return numberOf(literal, out);
+    }
+    // A literal's number: its own value object, which a reference to it may have
+    // changed since it was built, read now.
+    static bool numberOf(const Variables::Variable* literal, double& out)
+    {
+        if (!literal || !Variables::DoubleVariable::isPlain(*literal)) {
+            return false;
         }
-        return false;
+        out = static_cast<const Variables::DoubleVariable&>(*literal).getDoubleValue();
+        return true;
     }
 };
 

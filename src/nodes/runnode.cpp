@@ -9,6 +9,7 @@ namespace OrvoInterpreter::Nodes {
 RunNode::RunNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer first, NodePointer rest)
     : Node("RunNode", std::move(passable), std::move(token)), first(std::move(first)), rest(std::move(rest))
 {
+    restIsRun = this->rest && this->rest->getType() == RUN_NODE;
 }
 
 RunNode::~RunNode()

@@ -23,6 +23,8 @@ private:
 
     NodePointer first;
     NodePointer rest;
+    // Whether rest is another RunNode: the chain then steps on to it in place.
+    bool restIsRun = false;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -55,7 +55,7 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
                 }
                 enclosed = true;
                 next = link->rest.get();
-                if (!checked || next->getType() != RUN_NODE) {
+                if (!checked || !link->restIsRun) {
                     break;
                 }
                 link = static_cast<RunNode*>(next);

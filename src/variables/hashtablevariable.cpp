@@ -613,9 +613,14 @@ bool numberIn(const TableSlot* slot, double& number)
 
 } // namespace
 
+bool HashTableVariable::peekNumberAt(double index, double& number)
+{
+    return numberIn(peekAt(index), number);
+}
+
 Result HashTableVariable::readAt(double index, Use use)
 {
-    if (double number = 0.0; use == Use::Value && numberIn(peekAt(index), number)) {
+    if (double number = 0.0; use == Use::Value && peekNumberAt(index, number)) {
         return Result::ofNumber(number);
     }
     return getAt(index);

@@ -147,6 +147,18 @@ public:
         return peekAtKey(index);
     }
     const TableSlot* peekAt(std::string_view key);
+    // The plain number an index reads, read in place; false for anything else.
+    bool peekNumberAt(double index, double& number);
+    // The table an index reads, for a read of its elements that neither changes
+    // this table nor hands the element out; null for anything else.
+    HashTableVariable* peekTableAt(double index)
+    {
+        const TableSlot* slot = peekAt(index);
+        if (!slot || !slot->isObject() || !isPlain(*slot->object())) {
+            return nullptr;
+        }
+        return static_cast<HashTableVariable*>(slot->object().get());
+    }
 
     // Outside the value interface; nothing in the interpreter calls them.
     VariablePointer equal(const VariablePointer& other, const TokenPointer& token);

@@ -11,6 +11,7 @@
 
 #include "variables/callslots.h"
 #include "variables/doublevariable.h"
+#include "variables/hashtablevariable.h"
 #include "variables/result.h"
 #include "variables/scope.h"
 #include "variables/variables.h"
@@ -84,6 +85,25 @@ public:
         }
         number = static_cast<const DoubleVariable&>(*found).getDoubleValue();
         return true;
+    }
+
+    // The table stored here itself, not a constant or a reference around one;
+    // null for anything else. Nothing is made or changed.
+    HashTableVariable* peekTable(const ScopePointer& globalScope, const ScopePointer& localScope) const
+    {
+        const VariablePointer* stored = nullptr;
+        if (slot != noSlot) {
+            const CallSlots::Slot& own = localScope->slot(slot);
+            if (own.waits) {
+                return nullptr;
+            }
+            stored = &own.value;
+        }
+        if (!stored || !*stored) {
+            stored = &globalValue(globalScope);
+        }
+        return *stored && HashTableVariable::isPlain(**stored) ? static_cast<HashTableVariable*>(stored->get())
+                                                                : nullptr;
     }
 
     // ++ and --: a plain number stored here is raised by step in place, as its own

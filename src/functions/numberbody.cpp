@@ -1,0 +1,325 @@
+// NumberBody: the translation of a function body into its number tree, and
+// the run of that tree.
+#include "functions/numberbody.h"
+
+#include "functions/customfunction.h"
+#include "nodes/arraygetnode.h"
+#include "nodes/binaryoperatornode.h"
+#include "nodes/bracketnode.h"
+#include "nodes/nodetype.h"
+#include "nodes/getfuncnode.h"
+#include "nodes/getvarnode.h"
+#include "nodes/ifnode.h"
+#include "nodes/numbernode.h"
+#include "nodes/runnode.h"
+#include "nodes/setreturnnode.h"
+#include "nodes/textnode.h"
+#include "variables/hashtablevariable.h"
+#include "variables/stringvariable.h"
+
+namespace OrvoInterpreter::Functions {
+
+// Takes the nodes apart; any node it does not know, or a missing child that
+// the nodes would report, leaves the body to its nodes.
+class NumberBody::Compiler {
+public:
+    explicit Compiler(CustomFunction& function) : function(function) {}
+
+    // A block: a statement chain, or a single statement.
+    bool block(const Nodes::Node& start, std::vector<Statement>& out) const
+    {
+        const Nodes::Node* link = &start;
+        while (link->getType() == Nodes::RUN_NODE) {
+            const auto& run = static_cast<const Nodes::RunNode&>(*link);
+            if (!run.getFirst() || !statement(*run.getFirst(), out)) {
+                return false;
+            }
+            if (!run.getRest()) {
+                return true;
+            }
+            link = run.getRest().get();
+        }
+        return statement(*link, out);
+    }
+
+private:
+    bool statement(const Nodes::Node& node, std::vector<Statement>& out) const
+    {
+        Statement compiled;
+        if (node.getType() == Nodes::SET_RETURN_NODE) {
+            const auto& returned = static_cast<const Nodes::SetReturnNode&>(node);
+            if (!returned.getValue() || !expression(*returned.getValue(), compiled.value)) {
+                return false;
+            }
+            compiled.kind = StatementKind::Return;
+            out.push_back(std::move(compiled));
+            return true;
+        }
+        if (node.getType() != Nodes::IF_NODE) {
+            return false;
+        }
+        const auto& condition = static_cast<const Nodes::IfNode&>(node);
+        if (!condition.getCondition() || !condition.getThenBranch() ||
+            !expression(*condition.getCondition(), compiled.value) ||
+            !block(*condition.getThenBranch(), compiled.thenBranch)) {
+            return false;
+        }
+        // An else-if is an if inside the else branch.
+        if (condition.getElseBranch() && !block(*condition.getElseBranch(), compiled.elseBranch)) {
+            return false;
+        }
+        compiled.kind = StatementKind::If;
+        out.push_back(std::move(compiled));
+        return true;
+    }
+
+    bool expression(const Nodes::Node& node, Expression& out) const
+    {
+        switch (node.getType()) {
+        case Nodes::GET_VAR_NODE:
+            return slotOf(node, out.slot) && (out.kind = ExpressionKind::Slot, true);
+        case Nodes::NUMBER_NODE:
+            out.kind = ExpressionKind::Literal;
+            out.literal = &static_cast<const Nodes::NumberNode&>(node);
+            return true;
+        case Nodes::BRACKET_NODE: {
+            const auto& operand = static_cast<const Nodes::BracketNode&>(node).getOperand();
+            return operand && expression(*operand, out);
+        }
+        case Nodes::GET_FUNC_NODE:
+            return callOf(static_cast<const Nodes::GetFuncNode&>(node), out);
+        case Nodes::ARRAY_GET_NODE:
+            return elementOf(static_cast<const Nodes::ArrayGetNode&>(node), out);
+        default:
+            break;
+        }
+        if (!Nodes::BinaryOperatorNode::isBinaryOperator(node.getType())) {
+            return false;
+        }
+        const auto& combined = static_cast<const Nodes::BinaryOperatorNode&>(node);
+        out.kind = ExpressionKind::Combine;
+        out.operation = combined.getOperation();
+        out.operands.resize(2);
+        return combined.getLeft() && combined.getRight() && expression(*combined.getLeft(), out.operands[0]) &&
+               expression(*combined.getRight(), out.operands[1]);
+    }
+
+    // The slot of a variable read of one of the function's parameters.
+    bool slotOf(const Nodes::Node& node, std::size_t& slot) const
+    {
+        if (node.getType() != Nodes::GET_VAR_NODE) {
+            return false;
+        }
+        const Variables::VariablePlace& place = static_cast<const Nodes::GetVarNode&>(node).getPlace();
+        slot = place.slotIndex();
+        return place.inFrame() && slot < function.slotTotal();
+    }
+
+    // An element of a parameter, by a text literal or a number.
+    bool elementOf(const Nodes::ArrayGetNode& node, Expression& out) const
+    {
+        const auto& base = node.getBase();
+        const auto& index = node.getIndex();
+        if (!base || !index || !slotOf(*base, out.slot)) {
+            return false;
+        }
+        out.kind = ExpressionKind::Element;
+        if (index->getType() == Nodes::TEXT_NODE) {
+            const auto& text = static_cast<const Nodes::TextNode&>(*index).getValue();
+            if (!text || !Variables::StringVariable::isPlain(*text)) {
+                return false;
+            }
+            out.textKey = true;
+            out.key = text->toString();
+            return true;
+        }
+        out.operands.resize(1);
+        return expression(*index, out.operands[0]);
+    }
+
+    bool callOf(const Nodes::GetFuncNode& node, Expression& out) const
+    {
+        auto* callee = dynamic_cast<CustomFunction*>(node.target());
+        // A function still being translated is one that calls itself, directly
+        // or through others: whether it can run as numbers is known when it runs.
+        if (!callee || node.getArguments().size() != callee->getParameterNames().size() ||
+            (!callee->translatingNumberBody() && !callee->numberBody())) {
+            return false;
+        }
+        out.kind = ExpressionKind::Call;
+        out.callee = callee;
+        out.inOrder = callee->parametersInOrder();
+        out.operands.resize(node.getArguments().size());
+        for (std::size_t index = 0; index < out.operands.size(); ++index) {
+            const auto& argument = node.getArguments()[index];
+            if (!argument || !expression(*argument, out.operands[index])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    CustomFunction& function;
+};
+
+std::unique_ptr<NumberBody> NumberBody::compile(CustomFunction& function)
+{
+    // Every slot must be a parameter's: a local would be a variable of its own.
+    if (!function.getBody() || function.slotTotal() == 0 || function.slotTotal() > maximumSlots ||
+        !function.slotsAreParameters()) {
+        return nullptr;
+    }
+    auto body = std::unique_ptr<NumberBody>(new NumberBody());
+    if (!Compiler(function).block(*function.getBody(), body->statements)) {
+        return nullptr;
+    }
+    return body;
+}
+
+bool NumberBody::run(const Value* slots, double& result, const Nodes::NumberNode*& literal) const
+{
+    return execute(statements, slots, result, literal) == Outcome::Returned;
+}
+
+NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, const Value* slots, double& result,
+                                        const Nodes::NumberNode*& literal)
+{
+    for (const Statement& statement : block) {
+        if (statement.kind == StatementKind::Return) {
+            const Expression& value = statement.value;
+            literal = value.kind == ExpressionKind::Literal ? value.literal : nullptr;
+            const bool done = value.kind == ExpressionKind::Call ? call(value, slots, result, literal)
+                                                                 : operand(value, slots, result);
+            return done ? Outcome::Returned : Outcome::GaveUp;
+        }
+        double condition = 0.0;
+        if (!operand(statement.value, slots, condition)) {
+            return Outcome::GaveUp;
+        }
+        // A number is true when it is not 0 (NaN is true).
+        const Outcome outcome =
+            execute(condition != 0.0 ? statement.thenBranch : statement.elseBranch, slots, result, literal);
+        if (outcome != Outcome::Continued) {
+            return outcome;
+        }
+    }
+    return Outcome::Continued;
+}
+
+// A parameter or a literal read in place, so that the commonest operands and
+// arguments take no call of their own; false for any other kind.
+[[gnu::always_inline]] inline bool NumberBody::leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp)
+{
+    if (expression.kind == ExpressionKind::Slot) {
+        const Value value = slots[expression.slot];
+        out = value.number();
+        gaveUp = value.isTable();
+        return true;
+    }
+    if (expression.kind == ExpressionKind::Literal) {
+        // A literal's own value object can be changed in place (through a
+        // reference to an element that holds it), so it is read each time.
+        gaveUp = !Nodes::Leaf::numberOf(expression.literal->getValue().get(), out);
+        return true;
+    }
+    return false;
+}
+
+[[gnu::always_inline]] inline bool NumberBody::operand(const Expression& expression, const Value* slots, double& out)
+{
+    bool gaveUp = false;
+    if (leaf(expression, slots, out, gaveUp)) {
+        return !gaveUp;
+    }
+    return evaluate(expression, slots, out);
+}
+
+bool NumberBody::evaluate(const Expression& expression, const Value* slots, double& out)
+{
+    switch (expression.kind) {
+    case ExpressionKind::Slot:
+    case ExpressionKind::Literal:
+        return operand(expression, slots, out);
+    case ExpressionKind::Combine: {
+        double left = 0.0;
+        double right = 0.0;
+        if (!operand(expression.operands[0], slots, left) || !operand(expression.operands[1], slots, right)) {
+            return false;
+        }
+        out = Variables::DoubleVariable::combine(expression.operation, left, right);
+        return true;
+    }
+    case ExpressionKind::Call: {
+        const Nodes::NumberNode* literal = nullptr;
+        return call(expression, slots, out, literal);
+    }
+    case ExpressionKind::Element:
+        return element(expression, slots, out);
+    }
+    return false;
+}
+
+// What reading the element of the parameter's copy would give, where that is
+// a plain number; an absent key, another value, or a key whose element the
+// table handed out before (it may have been changed since) give up.
+bool NumberBody::element(const Expression& expression, const Value* slots, double& out)
+{
+    Variables::HashTableVariable* table = slots[expression.slot].table();
+    if (!table) {
+        return false;
+    }
+    const Variables::TableSlot* found = nullptr;
+    if (expression.textKey) {
+        found = table->peekAt(std::string_view(expression.key));
+    } else {
+        double index = 0.0;
+        if (!operand(expression.operands[0], slots, index)) {
+            return false;
+        }
+        found = table->peekAt(index);
+    }
+    if (!found) {
+        return false;
+    }
+    if (found->isNumber()) {
+        out = found->number();
+        return true;
+    }
+    const Variables::Variable& held = *found->object();
+    if (!Variables::DoubleVariable::isPlain(held)) {
+        return false;
+    }
+    out = static_cast<const Variables::DoubleVariable&>(held).getDoubleValue();
+    return true;
+}
+
+bool NumberBody::call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal)
+{
+    CustomFunction& callee = *call.callee;
+    const NumberBody* body = callee.numberBody();
+    if (!body || CustomFunction::numberCallWouldGoTooDeep()) {
+        return false;
+    }
+    // Every slot is a parameter's, so binding fills each. Bound in order, as
+    // the nodes bind them: of a name given twice the later wins.
+    Value frame[maximumSlots];
+    const std::vector<Expression>& arguments = call.operands;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        Value& bound = frame[call.inOrder ? index : callee.parameterSlot(index)];
+        const Expression& argument = arguments[index];
+        // A parameter passes on as it is, a table too.
+        if (argument.kind == ExpressionKind::Slot) {
+            bound = slots[argument.slot];
+            continue;
+        }
+        double number = 0.0;
+        if (!operand(argument, slots, number)) {
+            return false;
+        }
+        bound = Value::ofNumber(number);
+    }
+    const CustomFunction::ActiveCall active;
+    return body->run(frame, out, literal);
+}
+
+} // namespace OrvoInterpreter::Functions

@@ -1,0 +1,133 @@
+// NumberBody: the body of a user-defined function that does nothing but
+// compute with the numbers of its parameters (if and else, return, number
+// literals, the arithmetic and comparisons of numbers, number elements of
+// its table parameters read by index, and calls of functions of the same
+// kind), kept as a small tree of its own that runs on plain doubles: a
+// recursion such as fib or tak then costs no scope, no value object and no
+// node visit per call, and a function that reads a field of a record passed
+// to it needs no copy of the record.
+//
+// Such a body records nothing, prints nothing and changes no value, and its
+// result depends on its arguments alone; so wherever a run cannot go on with
+// plain numbers (a literal that is no longer a plain number, a path that ends
+// without a return, calls nested too deep), it gives up, and the call runs
+// through its nodes from the start, which then gives exactly what the nodes
+// give, errors and stack trace included.
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "variables/doublevariable.h"
+
+namespace OrvoInterpreter::Nodes {
+class Node;
+class NumberNode;
+} // namespace OrvoInterpreter::Nodes
+
+namespace OrvoInterpreter::Variables {
+class HashTableVariable;
+}
+
+namespace OrvoInterpreter::Functions {
+
+class CustomFunction;
+
+class NumberBody {
+public:
+    // Frames hold every parameter on the stack; functions with more slots run
+    // through their nodes.
+    static constexpr std::size_t maximumSlots = 8;
+
+    // The body of function, or null where it does anything else.
+    static std::unique_ptr<NumberBody> compile(CustomFunction& function);
+
+    // A parameter's value in a run: a number, or a table (held by the caller
+    // for the whole run) whose number elements the body reads. The body
+    // changes nothing, so reading the table the argument gave is reading the
+    // copy the parameter would hold. Eight bytes, as a double: a table is a
+    // signalling NaN pattern, which no number the interpreter makes has (a
+    // number of that pattern is kept as the quiet NaN of its sign, the sign
+    // being all of a NaN that ever shows).
+    class Value {
+    public:
+        static Value ofNumber(double number)
+        {
+            Value value;
+            value.bits = std::bit_cast<std::uint64_t>(number);
+            if ((value.bits & tagMask) == tableTag) {
+                value.bits = std::bit_cast<std::uint64_t>(std::copysign(std::numeric_limits<double>::quiet_NaN(), number));
+            }
+            return value;
+        }
+        static Value ofTable(Variables::HashTableVariable* table)
+        {
+            Value value;
+            value.bits = tableTag | reinterpret_cast<std::uintptr_t>(table);
+            return value;
+        }
+        bool isTable() const { return (bits & tagMask) == tableTag; }
+        double number() const { return std::bit_cast<double>(bits); }
+        Variables::HashTableVariable* table() const
+        {
+            return isTable() ? reinterpret_cast<Variables::HashTableVariable*>(static_cast<std::uintptr_t>(bits & ~tagMask))
+                             : nullptr;
+        }
+
+    private:
+        static constexpr std::uint64_t tagMask = 0xFFFF'0000'0000'0000;
+        static constexpr std::uint64_t tableTag = 0xFFF6'0000'0000'0000;
+        std::uint64_t bits;
+    };
+
+    // The call's result from its parameters' values, one per slot; false
+    // where the nodes must run the call instead. Where the nodes would hand
+    // out a literal's own value object (return 5, or the result of a call
+    // that does), literal is that literal's node, else null.
+    bool run(const Value* slots, double& result, const Nodes::NumberNode*& literal) const;
+
+private:
+    enum class ExpressionKind : unsigned char { Slot, Literal, Combine, Call, Element };
+    struct Expression {
+        ExpressionKind kind = ExpressionKind::Slot;
+        Variables::DoubleVariable::Arithmetic operation = Variables::DoubleVariable::Arithmetic::Add;
+        std::size_t slot = 0;
+        const Nodes::NumberNode* literal = nullptr;
+        CustomFunction* callee = nullptr;
+        // Whether the callee's parameter at each index has the slot of that index.
+        bool inOrder = false;
+        // An element read by a text literal's key, else by operands[0]'s number.
+        bool textKey = false;
+        std::string key;
+        std::vector<Expression> operands;
+    };
+    enum class StatementKind : unsigned char { Return, If };
+    struct Statement {
+        StatementKind kind = StatementKind::Return;
+        // The returned value, or the condition of an if.
+        Expression value;
+        std::vector<Statement> thenBranch;
+        std::vector<Statement> elseBranch;
+    };
+    enum class Outcome : unsigned char { Returned, Continued, GaveUp };
+
+    class Compiler;
+
+    static Outcome execute(const std::vector<Statement>& block, const Value* slots, double& result,
+                           const Nodes::NumberNode*& literal);
+    static bool evaluate(const Expression& expression, const Value* slots, double& out);
+    static bool operand(const Expression& expression, const Value* slots, double& out);
+    static bool leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp);
+    static bool element(const Expression& expression, const Value* slots, double& out);
+    static bool call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal);
+
+    std::vector<Statement> statements;
+};
+
+} // namespace OrvoInterpreter::Functions
