@@ -28,13 +28,15 @@ public:
     // A copy: changing it does not change the manager.
     std::vector<std::shared_ptr<Error>> get() const { return errors; }
     long count() const { return static_cast<long>(errors.size()); }
-    // Asked by every node on entry, hence inline, and a plain comparison.
-    bool any() const { return !errors.empty(); }
+    // Asked by every node on entry, hence inline, and a plain load.
+    bool any() const { return anyRecorded; }
 
     void removeAll();
     void set(std::vector<std::shared_ptr<Error>> newErrors);
 
 private:
+    // First, so that the entry check reads it at the object's own address.
+    bool anyRecorded = false;
     std::vector<std::shared_ptr<Error>> errors;
     bool outOfMemoryRecorded = false;
 };

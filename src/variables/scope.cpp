@@ -11,7 +11,8 @@ namespace OrvoInterpreter::Variables {
 Scope::Scope(std::string functionName, std::shared_ptr<Passable> passable, bool defaults)
     : functionName(std::move(functionName)), passable(passable),
       variableManager(std::allocate_shared<VariableManager>(Helpers::PoolAllocator<VariableManager>(),
-                                                            std::move(passable), defaults))
+                                                            std::move(passable), defaults)),
+      serialOfTable(variableManager->serial())
 {
 }
 
@@ -28,18 +29,21 @@ Scope::Scope(std::string functionName, std::size_t slotCount, std::shared_ptr<Pa
 }
 
 Scope::Scope(std::shared_ptr<VariableManager> variableManager)
-    : passable(variableManager ? variableManager->getPassable() : nullptr), variableManager(std::move(variableManager))
+    : passable(variableManager ? variableManager->getPassable() : nullptr), variableManager(std::move(variableManager)),
+      serialOfTable(this->variableManager ? this->variableManager->serial() : 0)
 {
 }
 
 Scope::Scope(std::string functionName, std::shared_ptr<VariableManager> variableManager)
     : functionName(std::move(functionName)), passable(variableManager ? variableManager->getPassable() : nullptr),
-      variableManager(std::move(variableManager))
+      variableManager(std::move(variableManager)),
+      serialOfTable(this->variableManager ? this->variableManager->serial() : 0)
 {
 }
 
 Scope::Scope(std::shared_ptr<Passable> passable, bool defaults)
-    : passable(passable), variableManager(std::make_shared<VariableManager>(std::move(passable), defaults))
+    : passable(passable), variableManager(std::make_shared<VariableManager>(std::move(passable), defaults)),
+      serialOfTable(variableManager->serial())
 {
 }
 

@@ -2,6 +2,7 @@
 // user-defined function) and the slot that a return statement fills.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +60,9 @@ public:
     }
 
     const std::shared_ptr<VariableManager>& getVariableManager() const { return variableManager; }
+    // The serial of the scope's table (see VariableManager::serial), kept here
+    // so that a place asks it with one read; 0 for a scope without a table.
+    std::uint64_t tableSerial() const { return serialOfTable; }
     // The slot of a call's variable; only nodes of the call's function ask,
     // with slots numbered by its FrameLayout.
     CallSlots::Slot& slot(std::size_t index) const { return slots[index]; }
@@ -66,6 +70,7 @@ public:
     void setVariableManager(std::shared_ptr<VariableManager> newVariableManager)
     {
         variableManager = std::move(newVariableManager);
+        serialOfTable = variableManager ? variableManager->serial() : 0;
     }
 
     // The return slot, read by every node on entry, hence inline and by reference.
@@ -86,6 +91,7 @@ private:
     std::shared_ptr<Passable> passable;
     Result returnValue;
     std::shared_ptr<VariableManager> variableManager;
+    std::uint64_t serialOfTable = 0;
     // Declared last: released first, as a call's variables are released
     // before its return value when it ends.
     CallSlots slots;

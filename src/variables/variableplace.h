@@ -150,8 +150,7 @@ private:
     // stays where it is for its table's life.
     VariableManager::Entry& globalEntry(const ScopePointer& globalScope) const
     {
-        const VariableManager& table = globalTable(globalScope);
-        if (table.serial() != entrySerial) [[unlikely]] {
+        if (globalScope->tableSerial() != entrySerial) [[unlikely]] {
             findGlobalEntry(globalScope);
         }
         return *entry;
