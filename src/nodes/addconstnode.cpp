@@ -17,12 +17,8 @@ AddConstNode::AddConstNode(std::shared_ptr<Passable> passable, TokenPointer toke
 {
 }
 
-Result AddConstNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result AddConstNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     // The local name is tested before the value is evaluated, the global one after.
     if (place.heldLocally(globalScope, localScope)) {
         return fail(errorFactory().constantDeclared(token, place.name()));

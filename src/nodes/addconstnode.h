@@ -13,7 +13,7 @@ class AddConstNode final : public Node {
 public:
     AddConstNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName, NodePointer value);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return ADD_CONST_NODE; }
     void placeInFrame(Variables::FrameLayout& frame) override { place.placeInFrame(frame); }

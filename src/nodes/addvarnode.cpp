@@ -16,13 +16,9 @@ AddVarNode::AddVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
 {
 }
 
-Result AddVarNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result AddVarNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
-    Result newValue = value ? value->evaluate(globalScope, localScope, Use::Value) : Result{};
+    Result newValue = value ? value->work(globalScope, localScope, Use::Value) : Result{};
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }

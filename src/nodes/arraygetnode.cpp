@@ -16,6 +16,8 @@ ArrayGetNode::ArrayGetNode(std::shared_ptr<Passable> passable, TokenPointer toke
                            NodePointer index)
     : Node("ArrayGetNode", std::move(passable), std::move(token)), base(std::move(base)), index(std::move(index))
 {
+    // It makes its checks itself.
+    checksOnEntry = false;
     changesValues = mayChange(this->base) || mayChange(this->index);
     if (this->base && this->base->getType() == ARRAY_GET_NODE) {
         auto* child = static_cast<ArrayGetNode*>(this->base.get());
@@ -36,9 +38,8 @@ ArrayGetNode::~ArrayGetNode()
     }
 }
 
-Result ArrayGetNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
+Result ArrayGetNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
-    ErrorReporting::Debug::print(getName());
     if (!base || !index) {
         return failInvalidExpression();
     }

@@ -13,7 +13,7 @@ public:
     ArrayGetNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer base, NodePointer index);
     ~ArrayGetNode() override;
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return ARRAY_GET_NODE; }
 

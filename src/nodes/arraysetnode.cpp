@@ -14,6 +14,8 @@ ArraySetNode::ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer toke
     : Node("ArraySetNode", std::move(passable), std::move(token)), base(std::move(base)),
       indexes(std::move(indexes)), value(std::move(value))
 {
+    // It makes its checks itself.
+    checksOnEntry = false;
     lastIndexUse = mayChange(this->value) ? Use::Object : Use::Value;
     if (this->base && this->indexes.size() == 1 && this->indexes[0] && this->value) {
         baseLeaf = this->base->leaf();
@@ -22,9 +24,8 @@ ArraySetNode::ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer toke
     }
 }
 
-Result ArraySetNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result ArraySetNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
     if (!base) {
         return fail(errorFactory().variableNotDeclared(token, ""));
     }

@@ -15,7 +15,7 @@ public:
     ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer base,
                  std::vector<NodePointer> indexes, NodePointer value);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return ARRAY_SET_NODE; }
 

@@ -62,12 +62,8 @@ bool BinaryOperatorNode::isBinaryOperator(int nodeType)
     }
 }
 
-Result BinaryOperatorNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result BinaryOperatorNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) [[unlikely]] {
-        return stoppedResult(localScope);
-    }
     // The inline test: two leaves holding plain numbers combine by the rule of
     // numbers, read as their evaluations would read them (see Leaf).
     if (double leftNumber = 0.0, rightNumber = 0.0;
@@ -84,7 +80,7 @@ Result BinaryOperatorNode::evaluateOperands(const ScopePointer& globalScope, con
         return {};
     }
     if (!spineChild) {
-        return finish(left->evaluate(globalScope, localScope, leftUse), globalScope, localScope);
+        return finish(left->work(globalScope, localScope, leftUse), globalScope, localScope);
     }
     return evaluateSpine(globalScope, localScope);
 }
@@ -102,7 +98,7 @@ Result BinaryOperatorNode::evaluateSpine(const ScopePointer& globalScope, const 
         bottom = child;
         spine.push(bottom);
     }
-    Result value = bottom->left->evaluate(globalScope, localScope, bottom->leftUse);
+    Result value = bottom->left->work(globalScope, localScope, bottom->leftUse);
     spine.walkOutwards(
         [&](BinaryOperatorNode& node) { value = node.finish(std::move(value), globalScope, localScope); });
     return value;

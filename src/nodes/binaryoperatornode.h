@@ -19,7 +19,7 @@ public:
 
     ~BinaryOperatorNode() override;
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) final;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) final;
     std::string toString() const final;
 
     const NodePointer& getLeft() const { return left; }

@@ -14,16 +14,12 @@ BitwiseComplementNode::BitwiseComplementNode(std::shared_ptr<Passable> passable,
     changesValues = mayChange(this->operand);
 }
 
-Result BitwiseComplementNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result BitwiseComplementNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     if (!operand) {
         return {};
     }
-    Result value = operand->evaluate(globalScope, localScope, Use::Value);
+    Result value = operand->work(globalScope, localScope, Use::Value);
     if (value.empty()) {
         return failInvalidExpression();
     }

@@ -12,17 +12,13 @@ BracketNode::BracketNode(std::shared_ptr<Passable> passable, TokenPointer token,
     changesValues = mayChange(this->operand);
 }
 
-Result BracketNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
+Result BracketNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     if (!operand) {
         ErrorReporting::Debug::print("Could not bracket.");
         return {};
     }
-    Result value = operand->evaluate(globalScope, localScope, use);
+    Result value = operand->work(globalScope, localScope, use);
     if (value.empty()) {
         return failInvalidExpression();
     }

@@ -10,7 +10,7 @@ class BracketNode final : public Node {
 public:
     BracketNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return BRACKET_NODE; }
 

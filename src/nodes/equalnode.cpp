@@ -15,12 +15,8 @@ EqualNode::EqualNode(std::shared_ptr<Passable> passable, TokenPointer token, Nod
       resultNode(std::move(resultNode)), scope(std::move(scope))
 {}
 
-Result EqualNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result EqualNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     // Without a target value there is no name to assign to.
     const VariablePointer targetValue = target ? target->execute(globalScope, localScope) : VariablePointer{};
     if (!targetValue) {

@@ -14,7 +14,7 @@ public:
     EqualNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer target, NodePointer value,
               NodePointer resultNode, ScopePointer scope);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return EQUAL_NODE; }
 

@@ -22,12 +22,8 @@ GetFuncNode::GetFuncNode(std::shared_ptr<Passable> passable, TokenPointer token,
     }
 }
 
-Result GetFuncNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result GetFuncNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     // The run's parser holds the table for the whole run, so one that has not
     // expired stays for the call.
     if (!functions.expired()) {

@@ -18,7 +18,7 @@ public:
     GetFuncNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string functionName,
                 const std::shared_ptr<Functions::FunctionManager>& functions, std::vector<NodePointer> arguments);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return GET_FUNC_NODE; }
 

@@ -14,12 +14,8 @@ GetVarNode::GetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
     changesValues = false;
 }
 
-Result GetVarNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
+Result GetVarNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) [[unlikely]] {
-        return stoppedResult(localScope);
-    }
     // The inline test: a plain number, for a caller that reads only its value.
     if (double number = 0.0; use == Use::Value && place.peekNumber(globalScope, localScope, number)) {
         return Result::ofNumber(number);

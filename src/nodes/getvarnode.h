@@ -13,7 +13,7 @@ class GetVarNode final : public Node {
 public:
     GetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return GET_VAR_NODE; }
     void placeInFrame(Variables::FrameLayout& frame) override { place.placeInFrame(frame); }

@@ -13,17 +13,13 @@ IfAndNode::IfAndNode(std::shared_ptr<Passable> passable, TokenPointer token, Nod
     changesValues = mayChange(this->left) || mayChange(this->right);
 }
 
-Result IfAndNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result IfAndNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     if (!left || !right) {
         ErrorReporting::Debug::print("Could not and");
         return {};
     }
-    const Result leftValue = left->evaluate(globalScope, localScope, Use::Value);
+    const Result leftValue = left->work(globalScope, localScope, Use::Value);
     if (leftValue.empty()) {
         return failInvalidExpression();
     }

@@ -10,7 +10,7 @@ class IfAndNode final : public Node {
 public:
     IfAndNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return IF_AND_NODE; }
 

@@ -32,21 +32,24 @@ IfNode* IfNode::elseIf() const
     return nullptr;
 }
 
-Result IfNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result IfNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     IfNode* current = this;
     // What the link reached gives; every enclosing link then makes its checks,
     // which replace that result by theirs.
     const auto handUp = [&](Result result) { return current == this ? result : stoppedResult(localScope); };
     while (true) {
-        ErrorReporting::Debug::print(current->getName());
-        if (current->mustStop(localScope)) {
-            return current->stoppedResult(localScope);
+        // This link's entry check has passed: its evaluate made it.
+        if (current != this) {
+            ErrorReporting::Debug::print(current->getName());
+            if (current->mustStop(localScope)) {
+                return current->stoppedResult(localScope);
+            }
         }
         if (!current->condition) {
             return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
         }
-        const Result value = current->condition->evaluate(globalScope, localScope, Use::Value);
+        const Result value = current->condition->work(globalScope, localScope, Use::Value);
         if (value.empty()) {
             return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
         }

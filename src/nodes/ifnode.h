@@ -13,7 +13,7 @@ public:
     ~IfNode() override;
 
     // An else-if chain is walked in a loop, not one recursion level per link.
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return IF_NODE; }
 

@@ -13,17 +13,13 @@ IfOrNode::IfOrNode(std::shared_ptr<Passable> passable, TokenPointer token, NodeP
     changesValues = mayChange(this->left) || mayChange(this->right);
 }
 
-Result IfOrNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result IfOrNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     if (!left || !right) {
         ErrorReporting::Debug::print("Could not or.");
         return {};
     }
-    const Result leftValue = left->evaluate(globalScope, localScope, Use::Value);
+    const Result leftValue = left->work(globalScope, localScope, Use::Value);
     if (leftValue.empty()) {
         return failInvalidExpression();
     }

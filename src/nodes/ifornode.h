@@ -10,7 +10,7 @@ class IfOrNode final : public Node {
 public:
     IfOrNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer left, NodePointer right);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return IF_OR_NODE; }
 

@@ -17,11 +17,13 @@ ImportNode::ImportNode(std::shared_ptr<Passable> passable, TokenPointer token, c
                        std::shared_ptr<Functions::FunctionManager> functions, std::vector<NodePointer> arguments)
     : Node("Import", std::move(passable), std::move(token)), functions(std::move(functions)),
       arguments(std::move(arguments))
-{}
+{
+    checksOnEntry = false;
+}
 
 // No trace and no entry check: the imported file runs in a parser and run
 // context of its own, whose errors are never printed.
-Result ImportNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
+Result ImportNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
     if (arguments.size() != 1 || !arguments.front()) {
         return {};

@@ -22,7 +22,7 @@ public:
     ImportNode(std::shared_ptr<Passable> passable, TokenPointer token, const std::string& text,
                std::shared_ptr<Functions::FunctionManager> functions, std::vector<NodePointer> arguments);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override { return ""; }
     int getType() const override { return IMPORT_NODE; }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "errorreporting/debug.h"
 #include "errorreporting/errors.h"
 #include "helpers/stepbudget.h"
 #include "nodes/leaf.h"
@@ -47,8 +48,20 @@ public:
     // stopping run: evaluate for a caller that keeps the object.
     virtual VariablePointer execute(const ScopePointer& globalScope, const ScopePointer& localScope);
     // The one evaluation of every node: what running it gives to a caller that
-    // uses the result as use says (see Use).
-    virtual Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) = 0;
+    // uses the result as use says (see Use). The entry check first: a node that
+    // must stop gives stoppedResult and does no work.
+    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
+    {
+        ErrorReporting::Debug::print(nodeName);
+        if (checksOnEntry && mustStop(localScope)) [[unlikely]] {
+            return stoppedResult(localScope);
+        }
+        return work(globalScope, localScope, use);
+    }
+    // The node's work once its entry check has passed. A parent whose own check
+    // has just passed, with nothing run since, calls it in place of evaluate:
+    // the child's check would ask the same and pass.
+    virtual Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) = 0;
     // The subtree as compact source text for the formatter.
     virtual std::string toString() const = 0;
     // The node kind number (NodeType).
@@ -112,6 +125,9 @@ protected:
     // Every kind of node may, but literals, variable reads and the operators
     // and element reads whose children may not.
     bool changesValues = true;
+    // False for the nodes that make their checks themselves, where and when
+    // their kind needs them.
+    bool checksOnEntry = true;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -33,12 +33,8 @@ bool NumberNode::numberTextGivesBack(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char character) { return character >= '0' && character <= '9'; });
 }
 
-Result NumberNode::evaluate(const ScopePointer&, const ScopePointer& localScope, Use use)
+Result NumberNode::work(const ScopePointer&, const ScopePointer&, Use use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     // The literal's own object, which a reference to it may have changed since;
     // a caller that only reads its value gets the number it holds now.
     if (use == Use::Value && value && Variables::DoubleVariable::isPlain(*value)) {

@@ -15,7 +15,7 @@ class NumberNode final : public Node {
 public:
     NumberNode(std::shared_ptr<Passable> passable, const TokenPointer& token, const std::string& text);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return NUMBER_NODE; }
     Leaf leaf() const override { return {nullptr, value.get()}; }

@@ -17,7 +17,7 @@ RunNode::~RunNode()
     StatementChain::release(std::move(rest));
 }
 
-Result RunNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result RunNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     return StatementChain::evaluate(*this, globalScope, localScope);
 }

@@ -11,7 +11,7 @@ public:
     RunNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer first, NodePointer rest);
     ~RunNode() override;
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return RUN_NODE; }
 

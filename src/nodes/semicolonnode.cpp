@@ -9,11 +9,12 @@ namespace OrvoInterpreter::Nodes {
 SemicolonNode::SemicolonNode(std::shared_ptr<Passable> passable, NodePointer statement)
     : Node("SemicolonNode", std::move(passable), nullptr), statement(std::move(statement))
 {
+    // It makes its checks itself.
+    checksOnEntry = false;
 }
 
-Result SemicolonNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
+Result SemicolonNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
-    ErrorReporting::Debug::print(getName());
     // Only the error count: a stored return value is left to the statement's own entry check.
     if (hasErrors() || !statement) {
         return {};

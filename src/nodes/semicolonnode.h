@@ -10,7 +10,7 @@ class SemicolonNode final : public Node {
 public:
     SemicolonNode(std::shared_ptr<Passable> passable, NodePointer statement);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return SEMICOLON_NODE; }
 

@@ -11,18 +11,14 @@ SetReturnNode::SetReturnNode(std::shared_ptr<Passable> passable, NodePointer val
 {
 }
 
-Result SetReturnNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result SetReturnNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     if (!value) {
         return {};
     }
     // The value object itself is stored, not a copy: a later error that meets
     // it through an entry check names it.
-    localScope->setReturnValue(value->evaluate(globalScope, localScope, Use::HandOn));
+    localScope->setReturnValue(value->work(globalScope, localScope, Use::HandOn));
     return localScope->getReturnResult();
 }
 

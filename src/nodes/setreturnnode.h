@@ -11,7 +11,7 @@ class SetReturnNode final : public Node {
 public:
     SetReturnNode(std::shared_ptr<Passable> passable, NodePointer value);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return SET_RETURN_NODE; }
 

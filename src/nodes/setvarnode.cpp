@@ -17,12 +17,8 @@ SetVarNode::SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
 {
 }
 
-Result SetVarNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result SetVarNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     assign(globalScope, localScope);
     return {};
 }
@@ -30,7 +26,7 @@ Result SetVarNode::evaluate(const ScopePointer& globalScope, const ScopePointer&
 void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
     // No check after the value: an error in it still lets the decision below run.
-    Result newValue = value ? value->evaluate(globalScope, localScope, Use::Value) : Result{};
+    Result newValue = value ? value->work(globalScope, localScope, Use::Value) : Result{};
     // The inline test: a plain number assigned to a variable that holds a plain
     // number changes that number in place, as the last step below would.
     if (double number = 0.0; newValue.plainNumber(number) && place.storeNumber(globalScope, localScope, number)) {

@@ -32,9 +32,12 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
             Result result = current->evaluate(globalScope, localScope, Use::Value);
             return enclosed ? current->stoppedResult(localScope) : result;
         }
-        ErrorReporting::Debug::print(current->getName());
-        if (current->mustStop(localScope)) {
-            return current->stoppedResult(localScope);
+        // The start's entry check has passed: its evaluate made it.
+        if (current != &start) {
+            ErrorReporting::Debug::print(current->getName());
+            if (current->mustStop(localScope)) {
+                return current->stoppedResult(localScope);
+            }
         }
         Node* next = nullptr;
         if (type == RUN_NODE) {
@@ -45,7 +48,7 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
             while (true) {
                 const bool checked = link->first != nullptr;
                 if (checked) {
-                    link->first->evaluate(globalScope, localScope, Use::Value);
+                    link->first->work(globalScope, localScope, Use::Value);
                     if (link->mustStop(localScope)) {
                         return link->stoppedResult(localScope);
                     }

@@ -12,7 +12,8 @@ namespace OrvoInterpreter::Nodes {
 
 class StatementChain {
 public:
-    // Gives exactly what the nested evaluations of the links would give.
+    // Gives exactly what the nested evaluations of the links would give, from
+    // the work of start, whose entry check has passed.
     static Result evaluate(Node& start, const Node::ScopePointer& globalScope, const Node::ScopePointer& localScope);
     static std::string toString(const Node& start);
     // Unlinks the chain behind a link being destroyed, one link at a time.

@@ -17,12 +17,8 @@ StepNode::StepNode(const std::string& name, std::shared_ptr<Passable> passable, 
     }
 }
 
-Result StepNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result StepNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     if (!operand) {
         ErrorReporting::Debug::print("Could not increment.");
         return {};

@@ -12,7 +12,7 @@ namespace OrvoInterpreter::Nodes {
 
 class StepNode : public Node {
 public:
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) final;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) final;
     std::string toString() const final;
 
     const NodePointer& getOperand() const { return operand; }

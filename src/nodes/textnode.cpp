@@ -15,12 +15,8 @@ TextNode::TextNode(std::shared_ptr<Passable> passable, const TokenPointer&, cons
     changesValues = false;
 }
 
-Result TextNode::evaluate(const ScopePointer&, const ScopePointer& localScope, Use)
+Result TextNode::work(const ScopePointer&, const ScopePointer&, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     return value;
 }
 

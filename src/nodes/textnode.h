@@ -13,7 +13,7 @@ class TextNode final : public Node {
 public:
     TextNode(std::shared_ptr<Passable> passable, const TokenPointer& token, const std::string& text);
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return TEXT_NODE; }
 

@@ -14,16 +14,12 @@ UnaryMinusNode::UnaryMinusNode(std::shared_ptr<Passable> passable, TokenPointer 
     changesValues = mayChange(this->operand);
 }
 
-Result UnaryMinusNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result UnaryMinusNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     if (!operand) {
         return {};
     }
-    Result value = operand->evaluate(globalScope, localScope, Use::Value);
+    Result value = operand->work(globalScope, localScope, Use::Value);
     if (value.empty()) {
         return failInvalidExpression();
     }

@@ -13,16 +13,12 @@ UnaryNotNode::UnaryNotNode(std::shared_ptr<Passable> passable, TokenPointer toke
     changesValues = mayChange(this->operand);
 }
 
-Result UnaryNotNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result UnaryNotNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    ErrorReporting::Debug::print(getName());
-    if (mustStop(localScope)) {
-        return stoppedResult(localScope);
-    }
     if (!operand) {
         return {};
     }
-    const Result value = operand->evaluate(globalScope, localScope, Use::Value);
+    const Result value = operand->work(globalScope, localScope, Use::Value);
     if (value.empty()) {
         return failInvalidExpression();
     }

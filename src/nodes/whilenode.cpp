@@ -20,7 +20,7 @@ WhileNode::~WhileNode()
     StatementChain::release(std::move(rest));
 }
 
-Result WhileNode::evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
+Result WhileNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
     return StatementChain::evaluate(*this, globalScope, localScope);
 }
@@ -49,7 +49,7 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
             result = failInvalidExpression();
             return false;
         }
-        body->evaluate(globalScope, localScope, Use::Value);
+        body->work(globalScope, localScope, Use::Value);
         // No check before the condition: after a failing body it yields no
         // value, which adds this loop's own error line after the body's.
         if (!evaluateCondition(globalScope, localScope, truth, result)) {

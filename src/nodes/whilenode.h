@@ -13,7 +13,7 @@ public:
               NodePointer rest);
     ~WhileNode() override;
 
-    Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
+    Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return WHILE_NODE; }
 

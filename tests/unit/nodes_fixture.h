@@ -46,9 +46,11 @@ public:
     ProbeNode(std::shared_ptr<Passable> passable, Behaviour behaviour, std::string text)
         : Node("ProbeNode", std::move(passable), nullptr), behaviour(std::move(behaviour)), text(std::move(text))
     {
+        // Counts every run, even one that its check would stop.
+        checksOnEntry = false;
     }
 
-    Variables::Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope,
+    Variables::Result work(const ScopePointer& globalScope, const ScopePointer& localScope,
                                Variables::Use) override
     {
         ++runs;

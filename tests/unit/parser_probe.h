@@ -28,7 +28,7 @@ public:
           children(std::move(children))
     {}
 
-    Variables::Result evaluate(const ScopePointer&, const ScopePointer&, Variables::Use) override { return {}; }
+    Variables::Result work(const ScopePointer&, const ScopePointer&, Variables::Use) override { return {}; }
     std::string toString() const override
     {
         std::string result = kind;

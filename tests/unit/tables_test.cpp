@@ -30,9 +30,10 @@ public:
     FixedValueNode(std::shared_ptr<Passable> passable, VariablePointer value)
         : Node("FixedValueNode", std::move(passable), nullptr), value(std::move(value))
     {
+        checksOnEntry = false;
     }
 
-    Variables::Result evaluate(const ScopePointer&, const ScopePointer&, Variables::Use) override
+    Variables::Result work(const ScopePointer&, const ScopePointer&, Variables::Use) override
     {
         ++evaluations;
         return value;
