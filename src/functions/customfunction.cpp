@@ -290,7 +290,11 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
     // Released once the result has been taken.
     const CallScope lease(*this);
     const ScopePointer& callScope = lease.get();
-    bindArguments(callToken, globalScope, localScope, argumentNodes, callScope->getSlots());
+    bool triedValues = false;
+    if (Result result; runNumberBodyOnValues(callToken, globalScope, localScope, argumentNodes,
+                                             callScope->getSlots(), result, gaveUp, triedValues)) {
+        return result;
+    }
     const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
     if (errors.any()) {
         return failWithTrace(callToken, localScope);
@@ -298,7 +302,7 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
     if (!body) {
         return {};
     }
-    if (Result result; !gaveUp && runNumberBodyOnSlots(callScope->getSlots(), result, gaveUp)) {
+    if (Result result; !gaveUp && !triedValues && runNumberBodyOnSlots(callScope->getSlots(), result, gaveUp)) {
         return result;
     }
     const HoldBackNumberBodies holdBack(gaveUp);
@@ -307,6 +311,68 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
         failWithTrace(callToken, localScope);
     }
     return callScope->takeReturnValue();
+}
+
+// Where no argument can change anything, the arguments are evaluated first and the
+// number body runs on their values, so that a table argument is read where it lies
+// instead of being copied; the values are bound only if the body does not run. That
+// keeps every binding as it would be made at once: no argument can change what an
+// earlier one gave. Otherwise each argument is bound as soon as it is evaluated.
+bool CustomFunction::runNumberBodyOnValues(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                           const ScopePointer& localScope, const NodeList& argumentNodes,
+                                           Variables::CallSlots& slots, Result& result, bool& gaveUp,
+                                           bool& tried)
+{
+    const NumberBody* tree = gaveUp ? nullptr : numberBodyToRun();
+    if (!tree || argumentNodes.size() > NumberBody::maximumSlots || anyMayChange(argumentNodes)) {
+        bindArguments(callToken, globalScope, localScope, argumentNodes, slots);
+        return false;
+    }
+    tried = true;
+    Result values[NumberBody::maximumSlots];
+    for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
+        const auto& argument = argumentNodes[index];
+        values[index] = argument ? argument->evaluate(globalScope, localScope, Nodes::Use::Value) : Result{};
+    }
+    if (NumberBody::Value numbers[NumberBody::maximumSlots];
+        !passable->getErrorManager()->any() && numberValues(values, argumentNodes.size(), numbers) &&
+        runNumberBody(*tree, numbers, result, gaveUp)) {
+        return true;
+    }
+    for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
+        bind(index, std::move(values[index]), callToken, slots);
+    }
+    return false;
+}
+
+bool CustomFunction::anyMayChange(const NodeList& argumentNodes)
+{
+    for (const auto& argument : argumentNodes) {
+        if (Nodes::Node::mayChange(argument)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The values of the parameters' slots as the number body reads them, the later of
+// two arguments for one name winning as it does in binding; false where one is not
+// a plain number or a table.
+bool CustomFunction::numberValues(const Result* values, std::size_t count, NumberBody::Value* numbers) const
+{
+    for (std::size_t index = 0; index < count; ++index) {
+        NumberBody::Value& bound = numbers[parameterSlots[index]];
+        if (double number = 0.0; values[index].plainNumber(number)) {
+            bound = NumberBody::Value::ofNumber(number);
+            continue;
+        }
+        const VariablePointer& object = values[index].heldObject();
+        if (!object || !Variables::HashTableVariable::isPlain(*object)) {
+            return false;
+        }
+        bound = NumberBody::Value::ofTable(static_cast<Variables::HashTableVariable*>(object.get()));
+    }
+    return true;
 }
 
 void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePointer& globalScope,

@@ -66,12 +66,13 @@ Result ArrayGetNode::work(const ScopePointer& globalScope, const ScopePointer& l
     return value;
 }
 
-// The inline test: a variable holding a table, read at leaves holding numbers, one
-// level by the table's own element read, or several (a[i][j]), each inner table
-// read in place, for a number element whose value alone is read: any element that
-// the caller could keep or change must be handed out by the tables along the
-// chain, as the general path does. The node runs no entry check of its own, so the
-// one its leaves would pass is made here, once for the whole chain (see Leaf).
+// The inline test: a variable holding a table, read at leaves holding numbers or
+// texts, one level by the table's own element read, or several (a[i][j]), each
+// inner table read in place, for a number element whose value alone is read: any
+// element that the caller could keep or change must be handed out by the tables
+// along the chain, as the general path does. The node runs no entry check of its
+// own, so the one its leaves would pass is made here, once for the whole chain
+// (see Leaf).
 bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out)
 {
     ArrayGetNode* levels[peekedLevels];
@@ -87,22 +88,22 @@ bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointe
         return false;
     }
     Variables::HashTableVariable* table = bottom.place->peekTable(globalScope, localScope);
-    double index = 0.0;
+    LeafKey key;
     for (int level = count - 1; level > 0 && table; --level) {
-        if (!levels[level]->indexLeaf.number(globalScope, localScope, index)) {
+        if (!key.read(levels[level]->indexLeaf, globalScope, localScope)) {
             return false;
         }
-        table = table->peekTableAt(index);
+        table = key.isText ? table->peekTableAt(key.text) : table->peekTableAt(key.number);
     }
-    if (!table || !indexLeaf.number(globalScope, localScope, index)) {
+    if (!table || !key.read(indexLeaf, globalScope, localScope)) {
         return false;
     }
     if (count == 1) {
-        out = table->readAt(index, use);
+        out = key.isText ? table->readAt(key.text, use) : table->readAt(key.number, use);
         return true;
     }
     double number = 0.0;
-    if (!table->peekNumberAt(index, number)) {
+    if (!(key.isText ? table->peekNumberAt(key.text, number) : table->peekNumberAt(key.number, number))) {
         return false;
     }
     out = Result::ofNumber(number);

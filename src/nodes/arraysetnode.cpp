@@ -29,17 +29,21 @@ Result ArraySetNode::work(const ScopePointer& globalScope, const ScopePointer& l
     if (!base) {
         return fail(errorFactory().variableNotDeclared(token, ""));
     }
-    // The inline test: a variable holding a table, one leaf index and a leaf
-    // value, both holding numbers: the number goes in by the table's own store.
-    // The node runs no entry check of its own, so the one its leaves would pass
-    // is made here (see Leaf).
+    // The inline test: a variable holding a table, one leaf index holding a number
+    // or a text and a leaf value holding a number: the number goes in by the
+    // table's own store. The node runs no entry check of its own, so the one its
+    // leaves would pass is made here (see Leaf).
     if (baseLeaf.place && !mustStop(localScope)) {
-        double index = 0.0;
+        LeafKey key;
         double number = 0.0;
         if (Variables::HashTableVariable* table = baseLeaf.place->peekTable(globalScope, localScope);
-            table && indexLeaf.number(globalScope, localScope, index) &&
+            table && key.read(indexLeaf, globalScope, localScope) &&
             valueLeaf.number(globalScope, localScope, number)) {
-            table->storeAt(index, Result::ofNumber(number), token);
+            if (key.isText) {
+                table->storeAt(key.text, Result::ofNumber(number), token);
+            } else {
+                table->storeAt(key.number, Result::ofNumber(number), token);
+            }
             return {};
         }
     }

@@ -11,7 +11,10 @@
 // its general path and evaluates the child.
 #pragma once
 
+#include <string_view>
+
 #include "variables/doublevariable.h"
+#include "variables/stringvariable.h"
 #include "variables/variable.h"
 #include "variables/variableplace.h"
 
@@ -19,6 +22,7 @@ namespace OrvoInterpreter::Nodes {
 
 struct Leaf {
     const Variables::VariablePlace* place = nullptr;
+    // A number or text literal's own value object.
     const Variables::Variable* literal = nullptr;
 
     // The plain number the leaf's evaluation would give a caller that reads its
@@ -31,6 +35,16 @@ struct Leaf {
         }
         return numberOf(literal, out);
     }
+    // The text a text literal's evaluation would give, read now; false for any
+    // other leaf.
+    bool text(std::string_view& out) const
+    {
+        if (!literal || !Variables::StringVariable::isPlain(*literal)) {
+            return false;
+        }
+        out = static_cast<const Variables::StringVariable&>(*literal).bytes();
+        return true;
+    }
     // A literal's number: its own value object, which a reference to it may have
     // changed since it was built, read now.
     static bool numberOf(const Variables::Variable* literal, double& out)
@@ -40,6 +54,24 @@ struct Leaf {
         }
         out = static_cast<const Variables::DoubleVariable&>(*literal).getDoubleValue();
         return true;
+    }
+};
+
+// What an index leaf gives as a table's key: its number, or a text literal's text.
+struct LeafKey {
+    double number = 0.0;
+    std::string_view text;
+    bool isText = false;
+
+    bool read(const Leaf& leaf, const Variables::VariablePlace::ScopePointer& globalScope,
+              const Variables::VariablePlace::ScopePointer& localScope)
+    {
+        if (leaf.number(globalScope, localScope, number)) {
+            isText = false;
+            return true;
+        }
+        isText = leaf.text(text);
+        return isText;
     }
 };
 

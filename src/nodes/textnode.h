@@ -16,6 +16,7 @@ public:
     Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return TEXT_NODE; }
+    Leaf leaf() const override { return {nullptr, value.get()}; }
 
     const VariablePointer& getValue() const { return value; }
 

@@ -618,6 +618,11 @@ bool HashTableVariable::peekNumberAt(double index, double& number)
     return numberIn(peekAt(index), number);
 }
 
+bool HashTableVariable::peekNumberAt(std::string_view key, double& number)
+{
+    return numberIn(peekAt(key), number);
+}
+
 Result HashTableVariable::readAt(double index, Use use)
 {
     if (double number = 0.0; use == Use::Value && peekNumberAt(index, number)) {

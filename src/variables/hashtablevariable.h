@@ -147,18 +147,13 @@ public:
         return peekAtKey(index);
     }
     const TableSlot* peekAt(std::string_view key);
-    // The plain number an index reads, read in place; false for anything else.
+    // The plain number an index or key reads, read in place; false for anything else.
     bool peekNumberAt(double index, double& number);
+    bool peekNumberAt(std::string_view key, double& number);
     // The table an index reads, for a read of its elements that neither changes
     // this table nor hands the element out; null for anything else.
-    HashTableVariable* peekTableAt(double index)
-    {
-        const TableSlot* slot = peekAt(index);
-        if (!slot || !slot->isObject() || !isPlain(*slot->object())) {
-            return nullptr;
-        }
-        return static_cast<HashTableVariable*>(slot->object().get());
-    }
+    HashTableVariable* peekTableAt(double index) { return tableIn(peekAt(index)); }
+    HashTableVariable* peekTableAt(std::string_view key) { return tableIn(peekAt(key)); }
 
     // Outside the value interface; nothing in the interpreter calls them.
     VariablePointer equal(const VariablePointer& other, const TokenPointer& token);
@@ -169,6 +164,13 @@ public:
     double getDoubleValue() const { return 0.0; }
 
 private:
+    static HashTableVariable* tableIn(const TableSlot* slot)
+    {
+        if (!slot || !slot->isObject() || !isPlain(*slot->object())) {
+            return nullptr;
+        }
+        return static_cast<HashTableVariable*>(slot->object().get());
+    }
     // The entries to change or hand elements out from: this table's own, made
     // or copied from those a copy still shares first.
     TableEntries& ownEntries();

@@ -91,6 +91,8 @@ public:
     bool compareBytes(DoubleVariable::Arithmetic operation, Variable& other, double& out) const;
     // A text itself, not a constant or a reference that forwards to one.
     static bool isPlain(const Variable& value) { return &typeid(value) == &typeid(StringVariable); }
+    // The bytes of the text, valid while the value is not changed.
+    std::string_view bytes() const { return text(); }
 
     // Outside the value interface; nothing in the interpreter calls them.
     std::string getDoubleValue() const { return std::string(text()); }
