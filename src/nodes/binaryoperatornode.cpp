@@ -26,6 +26,9 @@ BinaryOperatorNode::BinaryOperatorNode(const std::string& name, std::shared_ptr<
         auto* child = static_cast<BinaryOperatorNode*>(this->left.get());
         spineChild = child->left && child->right ? child : nullptr;
     }
+    if (spineChild) {
+        spineBelow = spineChild->spineBelow < longSpine ? spineChild->spineBelow + 1 : longSpine;
+    }
 }
 
 BinaryOperatorNode::~BinaryOperatorNode()
@@ -79,7 +82,7 @@ Result BinaryOperatorNode::evaluateOperands(const ScopePointer& globalScope, con
         ErrorReporting::Debug::print(missingOperandTrace());
         return {};
     }
-    if (!spineChild) {
+    if (spineBelow < longSpine) {
         return finish(left->work(globalScope, localScope, leftUse), globalScope, localScope);
     }
     return evaluateSpine(globalScope, localScope);
@@ -90,15 +93,15 @@ Result BinaryOperatorNode::evaluateSpine(const ScopePointer& globalScope, const 
     // Nested evaluation would enter each inner node right after its parent's
     // own entry check and child test, with nothing run in between, so the
     // inner nodes would pass both; what remains of their work is finish, in
-    // order from the innermost node outwards.
+    // order from the innermost node outwards. The node where the loop stops
+    // has a short spine below it, which its own work recurses along.
     LeftSpine<BinaryOperatorNode> spine;
     BinaryOperatorNode* bottom = this;
-    spine.push(bottom);
-    while (BinaryOperatorNode* child = bottom->spineChild) {
-        bottom = child;
+    while (bottom->spineBelow == longSpine) {
         spine.push(bottom);
+        bottom = bottom->spineChild;
     }
-    Result value = bottom->left->work(globalScope, localScope, bottom->leftUse);
+    Result value = bottom->work(globalScope, localScope, Use::Value);
     spine.walkOutwards(
         [&](BinaryOperatorNode& node) { value = node.finish(std::move(value), globalScope, localScope); });
     return value;
@@ -107,6 +110,12 @@ Result BinaryOperatorNode::evaluateSpine(const ScopePointer& globalScope, const 
 inline Result BinaryOperatorNode::finish(Result leftValue, const ScopePointer& globalScope,
                                          const ScopePointer& localScope)
 {
+    // The inline test: a plain number on the left and a right leaf holding one,
+    // read as the leaf's evaluation, its entry check included, would read it.
+    if (double leftNumber = 0.0, rightNumber = 0.0; leftValue.plainNumber(leftNumber) && !mustStop(localScope) &&
+                                                    rightLeaf.number(globalScope, localScope, rightNumber)) {
+        return Result::ofNumber(Variables::DoubleVariable::combine(operation, leftNumber, rightNumber));
+    }
     // The right operand runs even after the left one failed. A number's and a
     // text's operations read no more of it than its value.
     const Variables::VariablePointer& leftObject = leftValue.heldObject();

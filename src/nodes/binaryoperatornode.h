@@ -62,6 +62,11 @@ private:
     // The left child, when it is an operator node with both children and so
     // part of the spine that the loops walk; known when the node is built.
     BinaryOperatorNode* spineChild = nullptr;
+    // How many operator nodes the spine has below this one, up to longSpine:
+    // a short spine recurses, each node with its own inline tests, and only a
+    // long one needs the loop.
+    unsigned char spineBelow = 0;
+    static constexpr unsigned char longSpine = 16;
     Arithmetic operation;
     // How the left operand is taken: as its object where the right operand may
     // change it (g + g++), since the operation then reads it after the right
