@@ -27,6 +27,12 @@ ArrayGetNode::ArrayGetNode(std::shared_ptr<Passable> passable, TokenPointer toke
         baseLeaf = this->base->leaf();
         indexLeaf = this->index->leaf();
     }
+    if (chainChild) {
+        const unsigned char below = chainChild->peekedChain;
+        peekedChain = below != 0 && below < peekedLevels ? below + 1 : 0;
+    } else if (baseLeaf.place) {
+        peekedChain = 1;
+    }
 }
 
 ArrayGetNode::~ArrayGetNode()
@@ -75,30 +81,16 @@ Result ArrayGetNode::work(const ScopePointer& globalScope, const ScopePointer& l
 // (see Leaf).
 bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out)
 {
-    ArrayGetNode* levels[peekedLevels];
-    int count = 0;
-    for (ArrayGetNode* level = this; level; level = level->chainChild) {
-        if (count == peekedLevels) {
-            return false;
-        }
-        levels[count++] = level;
-    }
-    const Leaf& bottom = levels[count - 1]->baseLeaf;
-    if (!bottom.place || (count > 1 && use != Use::Value) || mustStop(localScope)) {
+    if (peekedChain == 0 || (peekedChain > 1 && use != Use::Value) || mustStop(localScope)) {
         return false;
     }
-    Variables::HashTableVariable* table = bottom.place->peekTable(globalScope, localScope);
+    Variables::HashTableVariable* table =
+        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place->peekTable(globalScope, localScope);
     LeafKey key;
-    for (int level = count - 1; level > 0 && table; --level) {
-        if (!key.read(levels[level]->indexLeaf, globalScope, localScope)) {
-            return false;
-        }
-        table = key.isText ? table->peekTableAt(key.text) : table->peekTableAt(key.number);
-    }
     if (!table || !key.read(indexLeaf, globalScope, localScope)) {
         return false;
     }
-    if (count == 1) {
+    if (peekedChain == 1) {
         out = key.isText ? table->readAt(key.text, use) : table->readAt(key.number, use);
         return true;
     }
@@ -108,6 +100,18 @@ bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointe
     }
     out = Result::ofNumber(number);
     return true;
+}
+
+Variables::HashTableVariable* ArrayGetNode::peekTable(const ScopePointer& globalScope,
+                                                     const ScopePointer& localScope) const
+{
+    Variables::HashTableVariable* table =
+        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place->peekTable(globalScope, localScope);
+    LeafKey key;
+    if (!table || !key.read(indexLeaf, globalScope, localScope)) {
+        return nullptr;
+    }
+    return key.isText ? table->peekTableAt(key.text) : table->peekTableAt(key.number);
 }
 
 Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalScope, const ScopePointer& localScope,

@@ -5,6 +5,7 @@
 
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
+#include "variables/hashtablevariable.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -23,9 +24,12 @@ public:
 private:
     // The inline test of evaluate; false where the general path must tell.
     bool readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out);
+    // The table this read gives, read in place along the chain below it; null
+    // where a level does not hold a table or an index is not a number or text leaf.
+    Variables::HashTableVariable* peekTable(const ScopePointer& globalScope, const ScopePointer& localScope) const;
     // Levels of a chain of reads that the inline test follows; deeper ones are
     // left to the general path.
-    static constexpr int peekedLevels = 8;
+    static constexpr unsigned char peekedLevels = 8;
     // The index and the read once the base value is known; use is how the
     // caller of this read takes the element.
     Result finish(const Result& baseValue, const ScopePointer& globalScope, const ScopePointer& localScope,
@@ -39,6 +43,9 @@ private:
     // Where the children keep what they read when they are leaves.
     Leaf baseLeaf;
     Leaf indexLeaf;
+    // The levels of the chain down to a variable at its bottom, this one
+    // included; 0 where it does not end in a variable or is too deep to follow.
+    unsigned char peekedChain = 0;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -19,19 +19,19 @@ SetVarNode::SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
 
 Result SetVarNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    assign(globalScope, localScope);
+    // No check after the value: an error in it still lets the assignment run.
+    Result newValue = value ? value->work(globalScope, localScope, Use::Value) : Result{};
+    // The inline test: a plain number assigned to a variable that holds a plain
+    // number changes that number in place, as the last step of assign would.
+    if (double number = 0.0; newValue.plainNumber(number) && place.storeNumber(globalScope, localScope, number)) {
+        return {};
+    }
+    assign(std::move(newValue), globalScope, localScope);
     return {};
 }
 
-void SetVarNode::assign(const ScopePointer& globalScope, const ScopePointer& localScope)
+void SetVarNode::assign(Result newValue, const ScopePointer& globalScope, const ScopePointer& localScope)
 {
-    // No check after the value: an error in it still lets the decision below run.
-    Result newValue = value ? value->work(globalScope, localScope, Use::Value) : Result{};
-    // The inline test: a plain number assigned to a variable that holds a plain
-    // number changes that number in place, as the last step below would.
-    if (double number = 0.0; newValue.plainNumber(number) && place.storeNumber(globalScope, localScope, number)) {
-        return;
-    }
     const Variables::VariablePlace::Found found = place.find(globalScope, localScope, passable);
     Variables::Variable* const target = found.value;
     // An assignment never declares.

@@ -22,8 +22,8 @@ public:
     const NodePointer& getValue() const { return value; }
 
 private:
-    // The work after the entry check.
-    void assign(const ScopePointer& globalScope, const ScopePointer& localScope);
+    // The assignment of newValue where the inline test leaves it.
+    [[gnu::noinline]] void assign(Result newValue, const ScopePointer& globalScope, const ScopePointer& localScope);
 
     Variables::VariablePlace place;
     NodePointer value;

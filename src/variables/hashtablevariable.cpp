@@ -590,34 +590,6 @@ VariablePointer HashTableVariable::getAt(double index)
     return handOutKey(DoubleVariable::numberText(index));
 }
 
-namespace {
-
-// The number of an element that a read may give bare: a number slot, or a number
-// object the table holds.
-bool numberIn(const TableSlot* slot, double& number)
-{
-    if (!slot) {
-        return false;
-    }
-    if (slot->isNumber()) {
-        number = slot->number();
-        return true;
-    }
-    const Variable& element = *slot->object();
-    if (!DoubleVariable::isPlain(element)) {
-        return false;
-    }
-    number = static_cast<const DoubleVariable&>(element).getDoubleValue();
-    return true;
-}
-
-} // namespace
-
-bool HashTableVariable::peekNumberAt(double index, double& number)
-{
-    return numberIn(peekAt(index), number);
-}
-
 bool HashTableVariable::peekNumberAt(std::string_view key, double& number)
 {
     return numberIn(peekAt(key), number);

@@ -148,7 +148,7 @@ public:
     }
     const TableSlot* peekAt(std::string_view key);
     // The plain number an index or key reads, read in place; false for anything else.
-    bool peekNumberAt(double index, double& number);
+    bool peekNumberAt(double index, double& number) { return numberIn(peekAt(index), number); }
     bool peekNumberAt(std::string_view key, double& number);
     // The table an index reads, for a read of its elements that neither changes
     // this table nor hands the element out; null for anything else.
@@ -164,6 +164,24 @@ public:
     double getDoubleValue() const { return 0.0; }
 
 private:
+    // The number of an element that a read may give bare: a number slot, or a
+    // number object the table holds.
+    static bool numberIn(const TableSlot* slot, double& number)
+    {
+        if (!slot) {
+            return false;
+        }
+        if (slot->isNumber()) {
+            number = slot->number();
+            return true;
+        }
+        const Variable& element = *slot->object();
+        if (!DoubleVariable::isPlain(element)) {
+            return false;
+        }
+        number = static_cast<const DoubleVariable&>(element).getDoubleValue();
+        return true;
+    }
     static HashTableVariable* tableIn(const TableSlot* slot)
     {
         if (!slot || !slot->isObject() || !isPlain(*slot->object())) {

@@ -56,6 +56,7 @@ public:
         // Released in the order that destroying the scope would release them.
         scope->slots.release();
         scope->returnValue = Result{};
+        scope->returned = false;
         return true;
     }
 
@@ -75,13 +76,21 @@ public:
 
     // The return slot, read by every node on entry, hence inline and by reference.
     const Result& getReturnResult() const { return returnValue; }
-    bool hasReturnValue() const { return !returnValue.empty(); }
+    bool hasReturnValue() const { return returned; }
     // The value a return stored, as an object (a bare number becomes one now);
     // empty while none is stored.
     VariablePointer getReturnValue() const;
-    void setReturnValue(Result value) { returnValue = std::move(value); }
+    void setReturnValue(Result value)
+    {
+        returnValue = std::move(value);
+        returned = !returnValue.empty();
+    }
     // Empties the slot, giving what it held.
-    Result takeReturnValue() { return std::exchange(returnValue, Result{}); }
+    Result takeReturnValue()
+    {
+        returned = false;
+        return std::exchange(returnValue, Result{});
+    }
 
     const std::string& getFunctionName() const { return functionName; }
     void setFunctionName(std::string newFunctionName) { functionName = std::move(newFunctionName); }
@@ -90,6 +99,8 @@ private:
     std::string functionName;
     std::shared_ptr<Passable> passable;
     Result returnValue;
+    // Whether returnValue holds a value: one byte for the entry check to read.
+    bool returned = false;
     std::shared_ptr<VariableManager> variableManager;
     std::uint64_t serialOfTable = 0;
     // Declared last: released first, as a call's variables are released

@@ -18,52 +18,6 @@ void VariablePlace::placeInFrame(FrameLayout& frame)
     slot = static_cast<std::uint32_t>(frame.slotOf(variableName));
 }
 
-// The plain number stored here, as an object or as a bare number of a call's slot;
-// null for anything else.
-double* VariablePlace::plainNumber(const ScopePointer& globalScope, const ScopePointer& localScope) const
-{
-    const VariablePointer* stored = nullptr;
-    if (slot != noSlot) {
-        CallSlots::Slot& own = localScope->slot(slot);
-        // A bare number has no object that anyone could see change.
-        if (own.waits) {
-            return &own.number;
-        }
-        if (own.value) {
-            stored = &own.value;
-        }
-    }
-    if (!stored) {
-        stored = &globalValue(globalScope);
-    }
-    if (!*stored || !DoubleVariable::isPlain(**stored)) {
-        return nullptr;
-    }
-    return &static_cast<DoubleVariable&>(**stored).valueReference();
-}
-
-bool VariablePlace::step(const ScopePointer& globalScope, const ScopePointer& localScope, double by,
-                         double& out) const
-{
-    double* const number = plainNumber(globalScope, localScope);
-    if (!number) {
-        return false;
-    }
-    *number += by;
-    out = *number;
-    return true;
-}
-
-bool VariablePlace::storeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double number) const
-{
-    double* const stored = plainNumber(globalScope, localScope);
-    if (!stored) {
-        return false;
-    }
-    *stored = number;
-    return true;
-}
-
 VariablePlace::Found VariablePlace::find(const ScopePointer& globalScope, const ScopePointer& localScope,
                                          const PassablePointer& passable) const
 {

@@ -109,7 +109,16 @@ public:
     // ++ and --: a plain number stored here is raised by step in place, as its own
     // increment would raise it, and out gets the new value; false, changing nothing,
     // for anything else.
-    bool step(const ScopePointer& globalScope, const ScopePointer& localScope, double by, double& out) const;
+    bool step(const ScopePointer& globalScope, const ScopePointer& localScope, double by, double& out) const
+    {
+        double* const number = plainNumber(globalScope, localScope);
+        if (!number) {
+            return false;
+        }
+        *number += by;
+        out = *number;
+        return true;
+    }
 
     // Where an assignment finds the variable: its object (null where neither scope
     // holds the name) and the slot it lies in (null for the global table).
@@ -121,7 +130,15 @@ public:
     // An assignment of a plain number to a variable that holds one: the stored
     // number changes in place, so every holder of its object sees the new value;
     // false, changing nothing, where the variable holds anything else.
-    bool storeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double number) const;
+    bool storeNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double number) const
+    {
+        double* const stored = plainNumber(globalScope, localScope);
+        if (!stored) {
+            return false;
+        }
+        *stored = number;
+        return true;
+    }
     // Puts value where found lies, in place of what it held; an empty value leaves
     // the name absent there.
     void replace(const Found& found, const ScopePointer& globalScope, const ScopePointer& localScope,
@@ -144,7 +161,29 @@ private:
         }
         return Result(stored);
     }
-    double* plainNumber(const ScopePointer& globalScope, const ScopePointer& localScope) const;
+    // The plain number stored here, as an object or as a bare number of a call's
+    // slot; null for anything else.
+    double* plainNumber(const ScopePointer& globalScope, const ScopePointer& localScope) const
+    {
+        const VariablePointer* stored = nullptr;
+        if (slot != noSlot) {
+            CallSlots::Slot& own = localScope->slot(slot);
+            // A bare number has no object that anyone could see change.
+            if (own.waits) {
+                return &own.number;
+            }
+            if (own.value) {
+                stored = &own.value;
+            }
+        }
+        if (!stored) {
+            stored = &globalValue(globalScope);
+        }
+        if (!*stored || !DoubleVariable::isPlain(**stored)) {
+            return nullptr;
+        }
+        return &static_cast<DoubleVariable&>(**stored).valueReference();
+    }
     static VariableManager& globalTable(const ScopePointer& globalScope) { return *globalScope->getVariableManager(); }
     // The global table's entry of the name, looked up once per table: an entry
     // stays where it is for its table's life.
