@@ -332,7 +332,7 @@ bool CustomFunction::runNumberBodyOnValues(const TokenPointer& callToken, const 
     Result values[NumberBody::maximumSlots];
     for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
         const auto& argument = argumentNodes[index];
-        values[index] = argument ? argument->evaluate(globalScope, localScope, Nodes::Use::Value) : Result{};
+        values[index] = argument ? argument->evaluate(globalScope, localScope, Nodes::Use::Read) : Result{};
     }
     if (NumberBody::Value numbers[NumberBody::maximumSlots];
         !passable->getErrorManager()->any() && numberValues(values, argumentNodes.size(), numbers) &&

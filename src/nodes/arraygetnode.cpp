@@ -81,7 +81,7 @@ Result ArrayGetNode::work(const ScopePointer& globalScope, const ScopePointer& l
 // (see Leaf).
 bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out)
 {
-    if (peekedChain == 0 || (peekedChain > 1 && use != Use::Value) || mustStop(localScope)) {
+    if (peekedChain == 0 || (peekedChain > 1 && !takesValue(use)) || mustStop(localScope)) {
         return false;
     }
     Variables::HashTableVariable* table =

@@ -17,7 +17,7 @@ GetVarNode::GetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
 Result GetVarNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
     // The inline test: a plain number, for a caller that reads only its value.
-    if (double number = 0.0; use == Use::Value && place.peekNumber(globalScope, localScope, number)) {
+    if (double number = 0.0; takesValue(use) && place.peekNumber(globalScope, localScope, number)) {
         return Result::ofNumber(number);
     }
     return read(globalScope, localScope, use);

@@ -37,7 +37,7 @@ Result NumberNode::work(const ScopePointer&, const ScopePointer&, Use use)
 {
     // The literal's own object, which a reference to it may have changed since;
     // a caller that only reads its value gets the number it holds now.
-    if (use == Use::Value && value && Variables::DoubleVariable::isPlain(*value)) {
+    if (takesValue(use) && value && Variables::DoubleVariable::isPlain(*value)) {
         return Result::ofNumber(static_cast<const Variables::DoubleVariable&>(*value).getDoubleValue());
     }
     return value;

@@ -597,18 +597,12 @@ bool HashTableVariable::peekNumberAt(std::string_view key, double& number)
 
 Result HashTableVariable::readAt(double index, Use use)
 {
-    if (double number = 0.0; use == Use::Value && peekNumberAt(index, number)) {
-        return Result::ofNumber(number);
-    }
-    return getAt(index);
+    return readElement(index, use);
 }
 
 Result HashTableVariable::readAt(std::string_view key, Use use)
 {
-    if (double number = 0.0; use == Use::Value && numberIn(peekAt(key), number)) {
-        return Result::ofNumber(number);
-    }
-    return getAt(key);
+    return readElement(key, use);
 }
 
 const TableSlot* HashTableVariable::peekAt(std::string_view key)

@@ -182,6 +182,24 @@ private:
         number = static_cast<const DoubleVariable&>(element).getDoubleValue();
         return true;
     }
+    // An element read where it lies: a number bare for a caller that takes its
+    // value, and any other element as the object the table holds for a caller
+    // that only reads it; otherwise as get hands it out.
+    template <typename Key>
+    Result readElement(Key key, Use use)
+    {
+        if (takesValue(use)) {
+            if (const TableSlot* slot = peekAt(key)) {
+                if (double number = 0.0; numberIn(slot, number)) {
+                    return Result::ofNumber(number);
+                }
+                if (use == Use::Read && slot->isObject()) {
+                    return Result(slot->object());
+                }
+            }
+        }
+        return getAt(key);
+    }
     static HashTableVariable* tableIn(const TableSlot* slot)
     {
         if (!slot || !slot->isObject() || !isPlain(*slot->object())) {

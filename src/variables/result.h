@@ -25,7 +25,14 @@ enum class Use : unsigned char {
     // Keeps or shares the very object (a built-in's argument, a reference): a
     // stored number comes as the object that holds it.
     Object,
+    // As Value, for a caller that also leaves any object it is given unchanged
+    // (it may store a copy of it): a table's element may come as the very
+    // object the table holds, without being handed out.
+    Read,
 };
+
+// Whether every plain number may come bare.
+inline bool takesValue(Use use) { return use == Use::Value || use == Use::Read; }
 
 
 class Result {

@@ -156,7 +156,7 @@ public:
 private:
     static Result resultOf(const VariablePointer& stored, Use use)
     {
-        if (use == Use::Value && stored && DoubleVariable::isPlain(*stored)) {
+        if (takesValue(use) && stored && DoubleVariable::isPlain(*stored)) {
             return Result::ofNumber(static_cast<const DoubleVariable&>(*stored).getDoubleValue());
         }
         return Result(stored);
