@@ -25,6 +25,36 @@ using Variables::Result;
 
 namespace {
 
+// The values of a call's arguments, at most a number body's slots of them; only
+// those given are made and destroyed, as a call is often on one or two.
+class ArgumentValues {
+public:
+    ArgumentValues() = default;
+    ArgumentValues(const ArgumentValues&) = delete;
+    ArgumentValues& operator=(const ArgumentValues&) = delete;
+    ~ArgumentValues()
+    {
+        for (std::size_t index = 0; index < count; ++index) {
+            at(index).~Result();
+        }
+    }
+    void add(Result value)
+    {
+        new (storage + count * sizeof(Result)) Result(std::move(value));
+        ++count;
+    }
+    Result& at(std::size_t index) { return std::launder(reinterpret_cast<Result*>(storage))[index]; }
+    Result* data() { return &at(0); }
+
+private:
+    alignas(Result) unsigned char storage[sizeof(Result) * NumberBody::maximumSlots];
+    std::size_t count = 0;
+};
+
+} // namespace
+
+namespace {
+
 // The lowest stack address a call may start at on this thread. The quarter of
 // the stack below it stays free for what one call level can use without
 // entering another call: expressions nested as deep as the parser allows,
@@ -329,18 +359,17 @@ bool CustomFunction::runNumberBodyOnValues(const TokenPointer& callToken, const 
         return false;
     }
     tried = true;
-    Result values[NumberBody::maximumSlots];
-    for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
-        const auto& argument = argumentNodes[index];
-        values[index] = argument ? argument->evaluate(globalScope, localScope, Nodes::Use::Read) : Result{};
+    ArgumentValues values;
+    for (const auto& argument : argumentNodes) {
+        values.add(argument ? argument->evaluate(globalScope, localScope, Nodes::Use::Read) : Result{});
     }
     if (NumberBody::Value numbers[NumberBody::maximumSlots];
-        !passable->getErrorManager()->any() && numberValues(values, argumentNodes.size(), numbers) &&
+        !passable->getErrorManager()->any() && numberValues(values.data(), argumentNodes.size(), numbers) &&
         runNumberBody(*tree, numbers, result, gaveUp)) {
         return true;
     }
     for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
-        bind(index, std::move(values[index]), callToken, slots);
+        bind(index, std::move(values.at(index)), callToken, slots);
     }
     return false;
 }

@@ -67,13 +67,23 @@ bool BinaryOperatorNode::isBinaryOperator(int nodeType)
 
 Result BinaryOperatorNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
-    // The inline test: two leaves holding plain numbers combine by the rule of
-    // numbers, read as their evaluations would read them (see Leaf).
-    if (double leftNumber = 0.0, rightNumber = 0.0;
-        leftLeaf.number(globalScope, localScope, leftNumber) && rightLeaf.number(globalScope, localScope, rightNumber)) {
-        return Result::ofNumber(Variables::DoubleVariable::combine(operation, leftNumber, rightNumber));
+    // The inline test: a left leaf holding a plain number, read as its evaluation
+    // would read it (see Leaf), and with a right leaf holding one too, the two
+    // combine by the rule of numbers. The left one is read first only where the
+    // right operand cannot change it.
+    if (double leftNumber = 0.0; leftUse == Use::Value && leftLeaf.number(globalScope, localScope, leftNumber)) {
+        if (double rightNumber = 0.0; rightLeaf.number(globalScope, localScope, rightNumber)) {
+            return Result::ofNumber(Variables::DoubleVariable::combine(operation, leftNumber, rightNumber));
+        }
+        return finishNumber(leftNumber, globalScope, localScope);
     }
     return evaluateOperands(globalScope, localScope);
+}
+
+Result BinaryOperatorNode::finishNumber(double leftNumber, const ScopePointer& globalScope,
+                                        const ScopePointer& localScope)
+{
+    return finish(Result::ofNumber(leftNumber), globalScope, localScope);
 }
 
 Result BinaryOperatorNode::evaluateOperands(const ScopePointer& globalScope, const ScopePointer& localScope)

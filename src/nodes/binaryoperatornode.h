@@ -51,6 +51,10 @@ private:
     bool quickly(const Result& leftValue, const Result& rightValue, double& out) const;
     // The general path: the operands evaluated, then finish.
     [[gnu::noinline]] Result evaluateOperands(const ScopePointer& globalScope, const ScopePointer& localScope);
+    // finish for a left operand already read as a plain number, kept out of
+    // work so that work's inline test stays small.
+    [[gnu::noinline]] Result finishNumber(double leftNumber, const ScopePointer& globalScope,
+                                          const ScopePointer& localScope);
     Result evaluateSpine(const ScopePointer& globalScope, const ScopePointer& localScope);
     void appendRight(std::string& text) const;
 
