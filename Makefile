@@ -87,5 +87,18 @@ differential: build
 	/usr/bin/python3 tests/differential/run.py --orvo $(BUILD_DIR)/orvo --seconds $(DIFF_SECONDS) \
 	    --jobs $(DIFF_JOBS) $(if $(DIFF_SEED),--seed $(DIFF_SEED))
 
+# The same tests and random programs on a build whose functions of numbers alone run on the
+# general evaluator too (ORVO_NUMBER_BODIES=OFF), so that both roads stay alike.
+NOBODIES_BUILD_DIR := build-nobodies
+NOBODIES_SECONDS   ?= 90
+
+.PHONY: test-nobodies
+test-nobodies: deps
+	cmake -S . -B $(NOBODIES_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DORVO_NUMBER_BODIES=OFF
+	cmake --build $(NOBODIES_BUILD_DIR) -j$(JOBS)
+	ctest --test-dir $(NOBODIES_BUILD_DIR) --output-on-failure -j$(JOBS)
+	/usr/bin/python3 tests/differential/run.py --orvo $(NOBODIES_BUILD_DIR)/orvo --seconds $(NOBODIES_SECONDS) \
+	    --jobs $(DIFF_JOBS) $(if $(DIFF_SEED),--seed $(DIFF_SEED))
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(NOBODIES_BUILD_DIR)
