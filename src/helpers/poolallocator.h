@@ -70,7 +70,7 @@ private:
         Block* next;
     };
     static_assert(BlockSize >= sizeof(Block));
-    static_assert(BlockSize % alignof(std::max_align_t) == 0);
+    static_assert(BlockSize % alignof(Block) == 0);
     static constexpr std::size_t blocksPerChunk = (std::size_t{64} << 10) / BlockSize;
 
     struct FreeList {
@@ -157,8 +157,11 @@ public:
     }
 
 private:
-    // Types of nearly the same size share one list.
-    static constexpr std::size_t blockSize = (sizeof(T) + 15) / 16 * 16;
+    // Types of nearly the same size share one list. A block keeps the alignment its
+    // type needs, and at least a pointer's: the blocks of one list follow each other
+    // from a chunk's start, which the system allocator aligns for any type.
+    static constexpr std::size_t blockAlignment = alignof(T) > alignof(void*) ? alignof(T) : alignof(void*);
+    static constexpr std::size_t blockSize = (sizeof(T) + blockAlignment - 1) / blockAlignment * blockAlignment;
     static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 };
 

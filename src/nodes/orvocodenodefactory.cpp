@@ -1,4 +1,5 @@
-// OrvoCodeNodeFactory: one make_shared per Create operation.
+// OrvoCodeNodeFactory: one node made per Create operation, in the pool's blocks: a big
+// script's tree is most of its memory, and a block costs no allocator header.
 #include "nodes/orvocodenodefactory.h"
 
 #include <utility>
@@ -43,10 +44,21 @@
 #include "nodes/unarynotnode.h"
 #include "nodes/whilenode.h"
 #include "functions/functions.h"
+#include "helpers/poolallocator.h"
 #include "tokens/token.h"
 #include "variables/scope.h"
 
 namespace OrvoInterpreter::Nodes {
+
+namespace {
+
+template <typename T, typename... Arguments>
+std::shared_ptr<T> made(Arguments&&... arguments)
+{
+    return std::allocate_shared<T>(Helpers::PoolAllocator<T>(), std::forward<Arguments>(arguments)...);
+}
+
+} // namespace
 
 // Nodes read nothing of their token but its line, and the scanner gives the
 // tokens of one line one LineInfo; so the nodes of a line can all keep the same
@@ -62,81 +74,81 @@ const NodeFactory::TokenPointer& OrvoCodeNodeFactory::located(const TokenPointer
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<AddNode>(passable, located(token), std::move(left), std::move(right));
+    return made<AddNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddVarNode(const PassablePointer& passable,
                                                                const TokenPointer& token, std::string variableName,
                                                                NodePointer value)
 {
-    return std::make_shared<AddVarNode>(passable, located(token), std::move(variableName), std::move(value));
+    return made<AddVarNode>(passable, located(token), std::move(variableName), std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateAddConstNode(const PassablePointer& passable,
                                                                  const TokenPointer& token, std::string constantName,
                                                                  NodePointer value)
 {
-    return std::make_shared<AddConstNode>(passable, located(token), std::move(constantName), std::move(value));
+    return made<AddConstNode>(passable, located(token), std::move(constantName), std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateArrayGetNode(const PassablePointer& passable,
                                                                  const TokenPointer& token, NodePointer base,
                                                                  NodePointer index)
 {
-    return std::make_shared<ArrayGetNode>(passable, located(token), std::move(base), std::move(index));
+    return made<ArrayGetNode>(passable, located(token), std::move(base), std::move(index));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateArraySetNode(const PassablePointer& passable,
                                                                  const TokenPointer& token, NodePointer base,
                                                                  NodeList indexes, NodePointer value)
 {
-    return std::make_shared<ArraySetNode>(passable, located(token), std::move(base), std::move(indexes), std::move(value));
+    return made<ArraySetNode>(passable, located(token), std::move(base), std::move(indexes), std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseComplementNode(const PassablePointer& passable,
                                                                           const TokenPointer& token,
                                                                           NodePointer operand)
 {
-    return std::make_shared<BitwiseComplementNode>(passable, located(token), std::move(operand));
+    return made<BitwiseComplementNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseAndNode(const PassablePointer& passable,
                                                                    const TokenPointer& token, NodePointer left,
                                                                    NodePointer right)
 {
-    return std::make_shared<BitwiseAndNode>(passable, located(token), std::move(left), std::move(right));
+    return made<BitwiseAndNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseOrNode(const PassablePointer& passable,
                                                                   const TokenPointer& token, NodePointer left,
                                                                   NodePointer right)
 {
-    return std::make_shared<BitwiseOrNode>(passable, located(token), std::move(left), std::move(right));
+    return made<BitwiseOrNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBitwiseXORNode(const PassablePointer& passable,
                                                                    const TokenPointer& token, NodePointer left,
                                                                    NodePointer right)
 {
-    return std::make_shared<BitwiseXORNode>(passable, located(token), std::move(left), std::move(right));
+    return made<BitwiseXORNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateBracketNode(const PassablePointer& passable,
                                                                 const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<BracketNode>(passable, located(token), std::move(operand));
+    return made<BracketNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateDecrementNode(const PassablePointer& passable,
                                                                   const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<DecrementNode>(passable, located(token), std::move(operand));
+    return made<DecrementNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateDivNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<DivNode>(passable, located(token), std::move(left), std::move(right));
+    return made<DivNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateEqualNode(const PassablePointer& passable,
@@ -144,7 +156,7 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateEqualNode(const PassablePoin
                                                               NodePointer value, NodePointer resultNode,
                                                               std::shared_ptr<Variables::Scope> scope)
 {
-    return std::make_shared<EqualNode>(passable, located(token), std::move(target), std::move(value), std::move(resultNode),
+    return made<EqualNode>(passable, located(token), std::move(target), std::move(value), std::move(resultNode),
                                        std::move(scope));
 }
 
@@ -153,35 +165,35 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateGetFuncNode(const PassablePo
                                                                 std::shared_ptr<Functions::FunctionManager> functions,
                                                                 NodeList arguments)
 {
-    return std::make_shared<GetFuncNode>(passable, located(token), std::move(functionName), std::move(functions),
+    return made<GetFuncNode>(passable, located(token), std::move(functionName), std::move(functions),
                                          std::move(arguments));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateGetVarNode(const PassablePointer& passable,
                                                                const TokenPointer& token, std::string variableName)
 {
-    return std::make_shared<GetVarNode>(passable, located(token), std::move(variableName));
+    return made<GetVarNode>(passable, located(token), std::move(variableName));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfAndNode(const PassablePointer& passable,
                                                               const TokenPointer& token, NodePointer left,
                                                               NodePointer right)
 {
-    return std::make_shared<IfAndNode>(passable, located(token), std::move(left), std::move(right));
+    return made<IfAndNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfEqualNode(const PassablePointer& passable,
                                                                 const TokenPointer& token, NodePointer left,
                                                                 NodePointer right)
 {
-    return std::make_shared<IfEqualNode>(passable, located(token), std::move(left), std::move(right));
+    return made<IfEqualNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfNode(const PassablePointer& passable, const TokenPointer& token,
                                                            NodePointer condition, NodePointer thenBranch,
                                                            NodePointer elseBranch)
 {
-    return std::make_shared<IfNode>(passable, located(token), std::move(condition), std::move(thenBranch),
+    return made<IfNode>(passable, located(token), std::move(condition), std::move(thenBranch),
                                     std::move(elseBranch));
 }
 
@@ -189,134 +201,134 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfNotEqualNode(const Passabl
                                                                    const TokenPointer& token, NodePointer left,
                                                                    NodePointer right)
 {
-    return std::make_shared<IfNotEqualNode>(passable, located(token), std::move(left), std::move(right));
+    return made<IfNotEqualNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOrNode(const PassablePointer& passable, const TokenPointer& token,
                                                              NodePointer left, NodePointer right)
 {
-    return std::make_shared<IfOrNode>(passable, located(token), std::move(left), std::move(right));
+    return made<IfOrNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOverNode(const PassablePointer& passable,
                                                                const TokenPointer& token, NodePointer left,
                                                                NodePointer right)
 {
-    return std::make_shared<IfOverNode>(passable, located(token), std::move(left), std::move(right));
+    return made<IfOverNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfOverOrEqualNode(const PassablePointer& passable,
                                                                       const TokenPointer& token, NodePointer left,
                                                                       NodePointer right)
 {
-    return std::make_shared<IfOverOrEqualNode>(passable, located(token), std::move(left), std::move(right));
+    return made<IfOverOrEqualNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfUnderNode(const PassablePointer& passable,
                                                                 const TokenPointer& token, NodePointer left,
                                                                 NodePointer right)
 {
-    return std::make_shared<IfUnderNode>(passable, located(token), std::move(left), std::move(right));
+    return made<IfUnderNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIfUnderOrEqualNode(const PassablePointer& passable,
                                                                        const TokenPointer& token, NodePointer left,
                                                                        NodePointer right)
 {
-    return std::make_shared<IfUnderOrEqualNode>(passable, located(token), std::move(left), std::move(right));
+    return made<IfUnderOrEqualNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateIncrementNode(const PassablePointer& passable,
                                                                   const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<IncrementNode>(passable, located(token), std::move(operand));
+    return made<IncrementNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateModNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<ModNode>(passable, located(token), std::move(left), std::move(right));
+    return made<ModNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateMulNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<MulNode>(passable, located(token), std::move(left), std::move(right));
+    return made<MulNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateNumberNode(const PassablePointer& passable,
                                                                const TokenPointer& token, const std::string& text)
 {
-    return std::make_shared<NumberNode>(passable, token, text);
+    return made<NumberNode>(passable, token, text);
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateRunNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer first, NodePointer rest)
 {
-    return std::make_shared<RunNode>(passable, located(token), std::move(first), std::move(rest));
+    return made<RunNode>(passable, located(token), std::move(first), std::move(rest));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSemicolonNode(const PassablePointer& passable,
                                                                   NodePointer statement)
 {
-    return std::make_shared<SemicolonNode>(passable, std::move(statement));
+    return made<SemicolonNode>(passable, std::move(statement));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSetReturnNode(const PassablePointer& passable, NodePointer value)
 {
-    return std::make_shared<SetReturnNode>(passable, std::move(value));
+    return made<SetReturnNode>(passable, std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSetVarNode(const PassablePointer& passable,
                                                                const TokenPointer& token, std::string variableName,
                                                                NodePointer value)
 {
-    return std::make_shared<SetVarNode>(passable, located(token), std::move(variableName), std::move(value));
+    return made<SetVarNode>(passable, located(token), std::move(variableName), std::move(value));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSubNode(const PassablePointer& passable, const TokenPointer& token,
                                                             NodePointer left, NodePointer right)
 {
-    return std::make_shared<SubNode>(passable, located(token), std::move(left), std::move(right));
+    return made<SubNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateTextNode(const PassablePointer& passable, const TokenPointer& token,
                                                              const std::string& text)
 {
-    return std::make_shared<TextNode>(passable, token, text);
+    return made<TextNode>(passable, token, text);
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateUnaryMinusNode(const PassablePointer& passable,
                                                                    const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<UnaryMinusNode>(passable, located(token), std::move(operand));
+    return made<UnaryMinusNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateUnaryNotNode(const PassablePointer& passable,
                                                                  const TokenPointer& token, NodePointer operand)
 {
-    return std::make_shared<UnaryNotNode>(passable, located(token), std::move(operand));
+    return made<UnaryNotNode>(passable, located(token), std::move(operand));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateWhileNode(const PassablePointer& passable,
                                                               const TokenPointer& token, NodePointer condition,
                                                               NodePointer body, NodePointer rest)
 {
-    return std::make_shared<WhileNode>(passable, located(token), std::move(condition), std::move(body), std::move(rest));
+    return made<WhileNode>(passable, located(token), std::move(condition), std::move(body), std::move(rest));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateLeftShiftNode(const PassablePointer& passable,
                                                                   const TokenPointer& token, NodePointer left,
                                                                   NodePointer right)
 {
-    return std::make_shared<LeftShiftNode>(passable, located(token), std::move(left), std::move(right));
+    return made<LeftShiftNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateRightShiftNode(const PassablePointer& passable,
                                                                    const TokenPointer& token, NodePointer left,
                                                                    NodePointer right)
 {
-    return std::make_shared<RightShiftNode>(passable, located(token), std::move(left), std::move(right));
+    return made<RightShiftNode>(passable, located(token), std::move(left), std::move(right));
 }
 
 } // namespace OrvoInterpreter::Nodes

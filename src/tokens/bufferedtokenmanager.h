@@ -26,7 +26,11 @@ public:
 protected:
     BufferedTokenManager() = default;
 
-    void reserve(std::size_t characterCount) { characters.reserve(characterCount); }
+    void reserve(std::size_t characterCount, std::size_t lineCount)
+    {
+        characters.reserve(characterCount);
+        lineStarts.reserve(lineCount);
+    }
     void append(char character, long long lineNumber);
 
 private:

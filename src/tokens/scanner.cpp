@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "helpers/poolallocator.h"
 #include "helpers/typedetector.h"
 
 namespace OrvoInterpreter::Tokens {
@@ -38,11 +39,11 @@ bool Scanner::isAllowedCharacter(char character) const {
 }
 
 void Scanner::AddToken(TokenType type, std::shared_ptr<LineInfo> lineInfo) {
-    tokens.push_back(std::make_shared<Token>(tokenList->get(type), type, std::move(lineInfo)));
+    tokens.push_back(std::allocate_shared<Token>(Helpers::PoolAllocator<Token>(), tokenList->get(type), type, std::move(lineInfo)));
 }
 
 void Scanner::AddToken(std::string text, TokenType type, std::shared_ptr<LineInfo> lineInfo) {
-    tokens.push_back(std::make_shared<Token>(std::move(text), type, std::move(lineInfo)));
+    tokens.push_back(std::allocate_shared<Token>(Helpers::PoolAllocator<Token>(), std::move(text), type, std::move(lineInfo)));
 }
 
 std::vector<std::shared_ptr<Token>> Scanner::tokenize(const std::shared_ptr<TokenManager>& manager) {
@@ -118,7 +119,7 @@ std::shared_ptr<LineInfo> Scanner::lineInfoAt(long long lineNumber) {
     // line share one; a big script would otherwise pay an allocation per token.
     if (!lastLineInfo || lastLineInfo->getLineNumber() != lineNumber) {
         // Files name no source file in their tokens, and columns are not tracked.
-        lastLineInfo = std::make_shared<LineInfo>("", lineNumber, 0);
+        lastLineInfo = std::allocate_shared<LineInfo>(Helpers::PoolAllocator<LineInfo>(), "", lineNumber, 0);
     }
     return lastLineInfo;
 }

@@ -3,7 +3,7 @@
 namespace OrvoInterpreter::Tokens {
 
 TextTokenManager::TextTokenManager(const std::string& text) {
-    reserve(text.size());
+    reserve(text.size(), 1);
     long long lineNumber = 0;
     for (const char character : text) {
         if (character == '\n') {

@@ -14,9 +14,8 @@ std::shared_ptr<Variable> VariableTypeFactory::newVariable(Types::VarType type) 
 {
     switch (type) {
     case Types::VarType::INTEGER:
-        return std::make_shared<DoubleVariable>(passable, static_cast<double>(0LL));
     case Types::VarType::DOUBLE:
-        return std::make_shared<DoubleVariable>(passable, 0.0);
+        return DoubleVariable::create(passable, 0.0);
     case Types::VarType::STRING:
         return std::make_shared<StringVariable>(passable);
     default:
