@@ -44,6 +44,29 @@ ArrayGetNode::~ArrayGetNode()
     }
 }
 
+inline bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out)
+{
+    if (peekedChain == 0 || (peekedChain > 1 && !takesValue(use)) || mustStop(localScope)) {
+        return false;
+    }
+    Variables::HashTableVariable* table =
+        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place->peekTable(globalScope, localScope);
+    LeafKey key;
+    if (!table || !key.read(indexLeaf, globalScope, localScope)) {
+        return false;
+    }
+    if (peekedChain == 1) {
+        out = key.isText ? table->readAt(key.text, use) : table->readAt(key.number, use);
+        return true;
+    }
+    double number = 0.0;
+    if (!(key.isText ? table->peekNumberAt(key.text, number) : table->peekNumberAt(key.number, number))) {
+        return false;
+    }
+    out = Result::ofNumber(number);
+    return true;
+}
+
 Result ArrayGetNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
 {
     if (!base || !index) {
@@ -52,6 +75,11 @@ Result ArrayGetNode::work(const ScopePointer& globalScope, const ScopePointer& l
     if (Result peeked; readPeeked(globalScope, localScope, use, peeked)) {
         return peeked;
     }
+    return evaluateChain(globalScope, localScope, use);
+}
+
+Result ArrayGetNode::evaluateChain(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
+{
     if (!chainChild) {
         return finish(base->evaluate(globalScope, localScope, Use::Object), globalScope, localScope, use);
     }
@@ -79,28 +107,6 @@ Result ArrayGetNode::work(const ScopePointer& globalScope, const ScopePointer& l
 // along the chain, as the general path does. The node runs no entry check of its
 // own, so the one its leaves would pass is made here, once for the whole chain
 // (see Leaf).
-bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out)
-{
-    if (peekedChain == 0 || (peekedChain > 1 && !takesValue(use)) || mustStop(localScope)) {
-        return false;
-    }
-    Variables::HashTableVariable* table =
-        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place->peekTable(globalScope, localScope);
-    LeafKey key;
-    if (!table || !key.read(indexLeaf, globalScope, localScope)) {
-        return false;
-    }
-    if (peekedChain == 1) {
-        out = key.isText ? table->readAt(key.text, use) : table->readAt(key.number, use);
-        return true;
-    }
-    double number = 0.0;
-    if (!(key.isText ? table->peekNumberAt(key.text, number) : table->peekNumberAt(key.number, number))) {
-        return false;
-    }
-    out = Result::ofNumber(number);
-    return true;
-}
 
 Variables::HashTableVariable* ArrayGetNode::peekTable(const ScopePointer& globalScope,
                                                      const ScopePointer& localScope) const

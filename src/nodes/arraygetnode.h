@@ -23,7 +23,10 @@ public:
 
 private:
     // The inline test of evaluate; false where the general path must tell.
-    bool readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out);
+    [[gnu::always_inline]] bool readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use,
+                                           Result& out);
+    // The general path: the base evaluated, then the index and the read.
+    [[gnu::noinline]] Result evaluateChain(const ScopePointer& globalScope, const ScopePointer& localScope, Use use);
     // The table this read gives, read in place along the chain below it; null
     // where a level does not hold a table or an index is not a number or text leaf.
     Variables::HashTableVariable* peekTable(const ScopePointer& globalScope, const ScopePointer& localScope) const;

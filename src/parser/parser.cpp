@@ -1,5 +1,7 @@
 // Parser: recursive descent with one token of look-ahead over the scanner's
-// tokens; every node is created through the NodeFactory.
+// tokens; every node is created through the NodeFactory. The grammar is kept in
+// one file, in the order of its rules, so that it reads from top to bottom as
+// the descent does.
 #include "parser/parser.h"
 
 #include "helpers/runstack.h"

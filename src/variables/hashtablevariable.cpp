@@ -7,6 +7,10 @@
 // written as the marker "[...]" in both the listing and the JSON text; a copy
 // points the repeated place at the copy of that table, so it has the same
 // shape as the original.
+//
+// It is one long file because these walks share private helpers (the explicit
+// stack, the marker of a table met again, the sharing check of the copy) that
+// nothing outside a table should reach.
 #include "variables/hashtablevariable.h"
 
 #include <algorithm>
