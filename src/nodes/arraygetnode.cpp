@@ -128,7 +128,7 @@ Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalS
         return failInvalidExpression();
     }
     if (indexValue.empty()) {
-        return fail(errorFactory().invalidIndex(token, nodeName));
+        return fail(errorFactory().invalidIndex(token, getName()));
     }
     // A bare number (a return value met by the base's entry check) has no name.
     if (baseValue.isBare()) {

@@ -23,11 +23,10 @@ BinaryOperatorNode::BinaryOperatorNode(const std::string& name, std::shared_ptr<
         rightLeaf = this->right->leaf();
     }
     if (this->left && isBinaryOperator(this->left->getType())) {
-        auto* child = static_cast<BinaryOperatorNode*>(this->left.get());
-        spineChild = child->left && child->right ? child : nullptr;
-    }
-    if (spineChild) {
-        spineBelow = spineChild->spineBelow < longSpine ? spineChild->spineBelow + 1 : longSpine;
+        const auto* child = static_cast<const BinaryOperatorNode*>(this->left.get());
+        if (child->left && child->right) {
+            spineBelow = child->spineBelow < longSpine ? child->spineBelow + 1 : longSpine;
+        }
     }
 }
 
@@ -109,7 +108,7 @@ Result BinaryOperatorNode::evaluateSpine(const ScopePointer& globalScope, const 
     BinaryOperatorNode* bottom = this;
     while (bottom->spineBelow == longSpine) {
         spine.push(bottom);
-        bottom = bottom->spineChild;
+        bottom = bottom->spineChild();
     }
     Result value = bottom->work(globalScope, localScope, Use::Value);
     spine.walkOutwards(
@@ -170,7 +169,7 @@ std::string BinaryOperatorNode::toString() const
         return {};
     }
     std::vector<const BinaryOperatorNode*> spine{this};
-    while (const BinaryOperatorNode* child = spine.back()->spineChild) {
+    while (const BinaryOperatorNode* child = spine.back()->spineChild()) {
         spine.push_back(child);
     }
     std::string text = spine.back()->left->toString();

@@ -64,11 +64,14 @@ private:
     Leaf leftLeaf;
     Leaf rightLeaf;
     // The left child, when it is an operator node with both children and so
-    // part of the spine that the loops walk; known when the node is built.
-    BinaryOperatorNode* spineChild = nullptr;
+    // part of the spine that the loops walk: exactly when spineBelow is not 0.
+    BinaryOperatorNode* spineChild() const
+    {
+        return spineBelow != 0 ? static_cast<BinaryOperatorNode*>(left.get()) : nullptr;
+    }
     // How many operator nodes the spine has below this one, up to longSpine:
     // a short spine recurses, each node with its own inline tests, and only a
-    // long one needs the loop.
+    // long one needs the loop. Known when the node is built.
     unsigned char spineBelow = 0;
     static constexpr unsigned char longSpine = 16;
     Arithmetic operation;

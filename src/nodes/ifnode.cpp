@@ -47,11 +47,11 @@ Result IfNode::work(const ScopePointer& globalScope, const ScopePointer& localSc
             }
         }
         if (!current->condition) {
-            return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
+            return handUp(current->fail(errorFactory().failedToCompare(current->token, current->getName())));
         }
         const Result value = current->condition->work(globalScope, localScope, Use::Value);
         if (value.empty()) {
-            return handUp(current->fail(errorFactory().failedToCompare(current->token, current->nodeName)));
+            return handUp(current->fail(errorFactory().failedToCompare(current->token, current->getName())));
         }
         if (value.truth()) {
             if (!current->thenBranch) {

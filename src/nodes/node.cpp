@@ -10,7 +10,7 @@
 namespace OrvoInterpreter::Nodes {
 
 Node::Node(const std::string& name, std::shared_ptr<Passable> passable, TokenPointer token)
-    : nodeName(NodeNames::intern(name)), token(std::move(token)), passable(std::move(passable))
+    : token(std::move(token)), passable(std::move(passable)), nameNumber(NodeNames::intern(name))
 {
     ErrorReporting::Debug::print(getName());
 }
@@ -36,7 +36,7 @@ Result Node::fail(std::shared_ptr<ErrorReporting::Error> error) const
 
 Result Node::failInvalidExpression() const
 {
-    return fail(errorFactory().invalidExpression(ErrorTypes::RUNTIME_ERROR, token, nodeName));
+    return fail(errorFactory().invalidExpression(ErrorTypes::RUNTIME_ERROR, token, getName()));
 }
 
 } // namespace OrvoInterpreter::Nodes

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "errorreporting/debug.h"
 #include "errorreporting/errors.h"
 #include "helpers/stepbudget.h"
 #include "nodes/leaf.h"
+#include "nodes/nodenames.h"
 #include "passable.h"
 #include "variables/result.h"
 #include "variables/scope.h"
@@ -52,7 +54,7 @@ public:
     // must stop gives stoppedResult and does no work.
     Result evaluate(const ScopePointer& globalScope, const ScopePointer& localScope, Use use)
     {
-        ErrorReporting::Debug::print(nodeName);
+        ErrorReporting::Debug::print(getName());
         if (checksOnEntry && mustStop(localScope)) [[unlikely]] {
             return stoppedResult(localScope);
         }
@@ -83,9 +85,11 @@ public:
     bool mayChangeValues() const { return changesValues; }
     static bool mayChange(const NodePointer& node) { return node && node->changesValues; }
 
-    const std::string& getName() const { return nodeName; }
-    const std::string& getNodeName() const { return nodeName; }
+    const std::string& getName() const { return NodeNames::name(nameNumber); }
+    const std::string& getNodeName() const { return getName(); }
     const TokenPointer& getToken() const { return token; }
+    // For the parser: a statement's node made before the token it carries was read.
+    void relocate(TokenPointer newToken) { token = std::move(newToken); }
     const std::shared_ptr<Passable>& getPassable() const { return passable; }
 
     // The entry check, also repeated by statement nodes after their children: a
@@ -118,8 +122,6 @@ protected:
     Result failInvalidExpression() const;
     const ErrorReporting::ErrorFactory& errorFactory() const { return *passable->getErrorFactory(); }
 
-    // Shared by every node of the kind: a big script has millions of nodes.
-    const std::string& nodeName;
     TokenPointer token;
     std::shared_ptr<Passable> passable;
     // Every kind of node may, but literals, variable reads and the operators
@@ -128,6 +130,8 @@ protected:
     // False for the nodes that make their checks themselves, where and when
     // their kind needs them.
     bool checksOnEntry = true;
+    // The kind's name, shared by every node of the kind (see NodeNames).
+    NodeNames::Number nameNumber;
 };
 
 } // namespace OrvoInterpreter::Nodes

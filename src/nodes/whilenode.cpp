@@ -33,7 +33,7 @@ std::string WhileNode::toString() const
 bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& localScope, Result& result)
 {
     if (!condition) {
-        result = fail(errorFactory().failedToCompare(token, nodeName));
+        result = fail(errorFactory().failedToCompare(token, getName()));
         return false;
     }
     bool truth = false;

@@ -345,6 +345,22 @@ Parser::NodePointer Parser::createBracketNode(const std::shared_ptr<Passable>& n
 // ---------------------------------------------------------------------------
 // Statements
 
+// The list of the block being read, for the blocks within it to set aside.
+class Parser::BlockEndScope {
+public:
+    BlockEndScope(std::vector<NodePointer>*& current, std::vector<NodePointer>& own)
+        : current(current), outer(std::exchange(current, &own))
+    {
+    }
+    BlockEndScope(const BlockEndScope&) = delete;
+    BlockEndScope& operator=(const BlockEndScope&) = delete;
+    ~BlockEndScope() { current = outer; }
+
+private:
+    std::vector<NodePointer>*& current;
+    std::vector<NodePointer>* outer;
+};
+
 // block -> { statement }
 // The statements are collected in a loop and linked from the last one back,
 // because every statement node carries the token at which the list stopped.
@@ -357,18 +373,37 @@ Parser::NodePointer Parser::parseBlock()
     // A deque gives its memory back as the statements are linked, and never
     // holds twice the statements while it grows.
     std::deque<Statement> statements;
-    while (auto statement = parseBlockStatement()) {
-        statements.push_back(std::move(*statement));
+    std::vector<NodePointer> waiting;
+    {
+        const BlockEndScope scope(endTokenNodes, waiting);
+        while (auto statement = parseBlockStatement()) {
+            statements.push_back(std::move(*statement));
+        }
     }
     const TokenPointer endToken = currentToken;
+    for (const NodePointer& node : waiting) {
+        node->relocate(endToken);
+    }
+    waiting = {};
     NodePointer rest = emptyNode;
     // Each statement is dropped once linked, so that what it held while it
     // waited is free for the nodes of the statements before it.
     while (!statements.empty()) {
-        rest = statements.back()(endToken, std::move(rest));
+        Statement& last = statements.back();
+        rest = last.build ? (*last.build)(endToken, std::move(rest))
+                          : nodeFactory->CreateRunNode(passable, endToken, std::move(last.node), std::move(rest));
         statements.pop_back();
     }
     return rest;
+}
+
+
+Parser::NodePointer Parser::atBlockEnd(NodePointer node)
+{
+    if (node && endTokenNodes) {
+        endTokenNodes->push_back(node);
+    }
+    return node;
 }
 
 // statement -> return | declaration | definition | if | while | call | assignment
@@ -405,9 +440,12 @@ std::optional<Parser::Statement> Parser::parseReturn()
 
 Parser::Statement Parser::chain(NodePointer statement)
 {
-    return [this, statement = std::move(statement)](const TokenPointer& endToken, NodePointer rest) mutable {
-        return nodeFactory->CreateRunNode(passable, endToken, std::move(statement), std::move(rest));
-    };
+    return Statement{std::move(statement), nullptr};
+}
+
+Parser::Statement Parser::deferred(Build build)
+{
+    return Statement{nullptr, std::make_unique<Build>(std::move(build))};
 }
 
 // An expression with an infix operator at its top.
@@ -419,8 +457,7 @@ static bool isOperatorExpression(const Nodes::Node& node)
 }
 
 // The value of "x op= e": x op e, its nodes carrying the block's end token.
-Parser::NodePointer Parser::compoundValue(TokenType operatorType, const TokenPointer& endToken, const std::string& name,
-                                          NodePointer value)
+Parser::NodePointer Parser::compoundValue(TokenType operatorType, const std::string& name, NodePointer value)
 {
     CreateBinary create = nullptr;
     switch (operatorType) {
@@ -445,8 +482,8 @@ Parser::NodePointer Parser::compoundValue(TokenType operatorType, const TokenPoi
     if (value && isOperatorExpression(*value)) {
         value = createBracketNode(passable, std::move(value));
     }
-    NodePointer variable = inFrame(nodeFactory->CreateGetVarNode(passable, endToken, name));
-    return ((*nodeFactory).*create)(passable, endToken, std::move(variable), std::move(value));
+    NodePointer variable = inFrame(atBlockEnd(nodeFactory->CreateGetVarNode(passable, nullptr, name)));
+    return atBlockEnd(((*nodeFactory).*create)(passable, nullptr, std::move(variable), std::move(value)));
 }
 
 Parser::NodePointer Parser::inFrame(NodePointer variableNode)
@@ -488,15 +525,11 @@ std::optional<Parser::Statement> Parser::parseDecloration()
     if (!value) {
         return std::nullopt;
     }
-    return [this, constant, operatorType, name = std::move(name),
-            value = std::move(*value)](const TokenPointer& endToken, NodePointer rest) mutable {
-        NodePointer initial = compoundValue(operatorType, endToken, name, std::move(value));
-        NodePointer declaration =
-            inFrame(constant ? nodeFactory->CreateAddConstNode(passable, endToken, name, initial)
-                             : nodeFactory->CreateAddVarNode(passable, endToken, name, initial));
-        return nodeFactory->CreateRunNode(passable, endToken, createSemicolonNode(passable, std::move(declaration)),
-                                          std::move(rest));
-    };
+    NodePointer initial = compoundValue(operatorType, name, std::move(*value));
+    NodePointer declaration =
+        inFrame(atBlockEnd(constant ? nodeFactory->CreateAddConstNode(passable, nullptr, name, std::move(initial))
+                                    : nodeFactory->CreateAddVarNode(passable, nullptr, name, std::move(initial))));
+    return chain(createSemicolonNode(passable, std::move(declaration)));
 }
 
 // assigned -> ";" | ("=" | "+=" | "-=" | "*=" | "/=") expression ";"
@@ -566,7 +599,7 @@ std::optional<Parser::Statement> Parser::parseFunctionDefinition()
         passable, currentToken, name, std::move(parameterNames), std::move(body), frame.size());
     functions->setFunction(name, function);
     userFunctions->setFunction(name, function);
-    return [](const TokenPointer&, NodePointer rest) { return rest; };
+    return deferred([](const TokenPointer&, NodePointer rest) { return rest; });
 }
 
 // statement -> if | while | call | assignment
@@ -599,12 +632,12 @@ std::optional<Parser::Statement> Parser::parseIf()
         return std::nullopt;
     }
     NodePointer elseBranch = parseElseStatement();
-    return [this, condition = std::move(condition), thenBranch = std::move(thenBranch),
-            elseBranch = std::move(elseBranch)](const TokenPointer& endToken, NodePointer rest) mutable {
+    return deferred([this, condition = std::move(condition), thenBranch = std::move(thenBranch),
+                     elseBranch = std::move(elseBranch)](const TokenPointer& endToken, NodePointer rest) mutable {
         NodePointer ifNode = nodeFactory->CreateIfNode(passable, endToken, std::move(condition), std::move(thenBranch),
                                                        std::move(elseBranch));
         return nodeFactory->CreateRunNode(passable, endToken, std::move(ifNode), std::move(rest));
-    };
+    });
 }
 
 // else -> "else" "if" "(" expression ")" "{" block "}" [else] | "else" "{" block "}"
@@ -660,10 +693,10 @@ std::optional<Parser::Statement> Parser::parseWhile()
     expect(TokenType::OPEN_CURLY_BRACKET);
     NodePointer body = parseBlock();
     expect(TokenType::CLOSE_CURLY_BRACKET);
-    return [this, condition = std::move(condition), body = std::move(body)](const TokenPointer& endToken,
-                                                                            NodePointer rest) mutable {
+    return deferred([this, condition = std::move(condition), body = std::move(body)](const TokenPointer& endToken,
+                                                                                     NodePointer rest) mutable {
         return nodeFactory->CreateWhileNode(passable, endToken, std::move(condition), std::move(body), std::move(rest));
-    };
+    });
 }
 
 // arguments -> [expression {"," expression}]; a "," right before ")" consumes both.
@@ -700,13 +733,9 @@ std::optional<Parser::Statement> Parser::parseFunction()
     if (name == "import") {
         return chain(emptyNode);
     }
-    return [this, name = std::move(name), arguments = std::move(arguments)](const TokenPointer& endToken,
-                                                                            NodePointer rest) mutable {
-        NodePointer call =
-            nodeFactory->CreateGetFuncNode(passable, endToken, std::move(name), functions, std::move(arguments));
-        return nodeFactory->CreateRunNode(passable, endToken, createSemicolonNode(passable, std::move(call)),
-                                          std::move(rest));
-    };
+    NodePointer call =
+        atBlockEnd(nodeFactory->CreateGetFuncNode(passable, nullptr, std::move(name), functions, std::move(arguments)));
+    return chain(createSemicolonNode(passable, std::move(call)));
 }
 
 // assignment -> name ("++" | "--") ";" | name indexes | name assigned
@@ -734,13 +763,9 @@ std::optional<Parser::Statement> Parser::parseAssingment()
     if (!value) {
         return std::nullopt;
     }
-    return [this, operatorType, name = std::move(name), value = std::move(*value)](const TokenPointer& endToken,
-                                                                                   NodePointer rest) mutable {
-        NodePointer assignment = inFrame(nodeFactory->CreateSetVarNode(
-            passable, endToken, name, compoundValue(operatorType, endToken, name, std::move(value))));
-        return nodeFactory->CreateRunNode(passable, endToken, createSemicolonNode(passable, std::move(assignment)),
-                                          std::move(rest));
-    };
+    NodePointer assignment = inFrame(atBlockEnd(
+        nodeFactory->CreateSetVarNode(passable, nullptr, name, compoundValue(operatorType, name, std::move(*value)))));
+    return chain(createSemicolonNode(passable, std::move(assignment)));
 }
 
 // change -> name ("++" | "--") ";"; both nodes carry the token after the operator.

@@ -86,10 +86,16 @@ public:
     void setCompilation(bool newCompilation) { compilation = newCompilation; }
 
 private:
-    // A parsed statement whose nodes wait for the token that ends its block:
-    // given that token and the node of the statements after it, it builds the
-    // statement's node with the rest attached.
-    using Statement = std::function<NodePointer(const TokenPointer& endToken, NodePointer rest)>;
+    class BlockEndScope;
+    // A parsed statement waiting for the token that ends its block and for the
+    // statements after it. Most are a whole node, which becomes the first of a run
+    // node then; the others keep how to build themselves, given that token and
+    // the node of the rest. A big script waits with one small entry a statement.
+    using Build = std::function<NodePointer(const TokenPointer& endToken, NodePointer rest)>;
+    struct Statement {
+        NodePointer node;
+        std::unique_ptr<Build> build;
+    };
     using ParseOperation = NodePointer (Parser::*)();
     using CreateBinary = NodePointer (Nodes::NodeFactory::*)(const std::shared_ptr<Passable>&, const TokenPointer&,
                                                              NodePointer, NodePointer);
@@ -157,8 +163,11 @@ private:
     std::optional<NodePointer> parseAssignedValue(Types::TokenType operatorType);
     NodeList parseArguments();
     Statement chain(NodePointer statement);
-    NodePointer compoundValue(Types::TokenType operatorType, const TokenPointer& endToken, const std::string& name,
-                              NodePointer value);
+    static Statement deferred(Build build);
+    // A statement's node that carries the token ending its block: it is given
+    // that token when the block has been read (see parseBlock).
+    NodePointer atBlockEnd(NodePointer node);
+    NodePointer compoundValue(Types::TokenType operatorType, const std::string& name, NodePointer value);
     // A variable node made inside a function definition takes the slot of its
     // name in that function's calls.
     NodePointer inFrame(NodePointer variableNode);
@@ -203,6 +212,8 @@ private:
     int nestingLimit = maximumNestingDepth;
     // The slots of the function definitions being parsed, innermost last.
     std::vector<Variables::FrameLayout> frames;
+    // The nodes of the block being read that wait for its end token.
+    std::vector<NodePointer>* endTokenNodes = nullptr;
     // After the nesting limit the parse unwinds without recording the
     // errors of every enclosing construct left open.
     bool nestingLimitReached = false;

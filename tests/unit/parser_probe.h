@@ -3,6 +3,7 @@
 // children, so that a test sees the exact tree the parser asked for.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,11 +20,14 @@ using Nodes::Node;
 using Nodes::NodeFactory;
 
 // Prints as Kind[text]@token(child,child); an empty child prints as "_", an
-// empty token as "-". Lists (arguments, indexes) print in braces.
+// empty token as "-". Lists (arguments, indexes) print in braces. The children
+// are described when the node prints, so that a token a node is given after it
+// was made (a statement's, at the end of its block) shows.
 class ProbeNode final : public Node {
 public:
+    using Child = std::function<std::string()>;
     ProbeNode(const std::shared_ptr<Passable>& passable, TokenPointer token, std::string kind, std::string text,
-              std::vector<std::string> children)
+              std::vector<Child> children)
         : Node(kind, passable, std::move(token)), kind(std::move(kind)), text(std::move(text)),
           children(std::move(children))
     {}
@@ -39,7 +43,7 @@ public:
         if (!children.empty()) {
             result += "(";
             for (std::size_t index = 0; index < children.size(); ++index) {
-                result += (index > 0 ? "," : "") + children[index];
+                result += (index > 0 ? "," : "") + children[index]();
             }
             result += ")";
         }
@@ -50,7 +54,7 @@ public:
 private:
     std::string kind;
     std::string text;
-    std::vector<std::string> children;
+    std::vector<Child> children;
 };
 
 inline std::string describe(const NodeFactory::NodePointer& node)
@@ -67,6 +71,12 @@ inline std::string describe(const NodeFactory::NodeList& nodes)
     return result + "}";
 }
 
+template <typename Described>
+ProbeNode::Child later(Described described)
+{
+    return [described = std::move(described)] { return describe(described); };
+}
+
 class ProbeFactory final : public NodeFactory {
 public:
     NodePointer CreateAddNode(const PassablePointer& p, const TokenPointer& t, NodePointer l, NodePointer r) override
@@ -76,12 +86,12 @@ public:
     NodePointer CreateAddVarNode(const PassablePointer& p, const TokenPointer& t, std::string name,
                                  NodePointer value) override
     {
-        return probe(p, t, "AddVar", name, {describe(value)});
+        return probe(p, t, "AddVar", name, {later(value)});
     }
     NodePointer CreateAddConstNode(const PassablePointer& p, const TokenPointer& t, std::string name,
                                    NodePointer value) override
     {
-        return probe(p, t, "AddConst", name, {describe(value)});
+        return probe(p, t, "AddConst", name, {later(value)});
     }
     NodePointer CreateArrayGetNode(const PassablePointer& p, const TokenPointer& t, NodePointer base,
                                    NodePointer index) override
@@ -91,12 +101,12 @@ public:
     NodePointer CreateArraySetNode(const PassablePointer& p, const TokenPointer& t, NodePointer base, NodeList indexes,
                                    NodePointer value) override
     {
-        return probe(p, t, "ArraySet", "", {describe(base), describe(indexes), describe(value)});
+        return probe(p, t, "ArraySet", "", {later(base), later(indexes), later(value)});
     }
     NodePointer CreateBitwiseComplementNode(const PassablePointer& p, const TokenPointer& t,
                                             NodePointer operand) override
     {
-        return probe(p, t, "Complement", "", {describe(operand)});
+        return probe(p, t, "Complement", "", {later(operand)});
     }
     NodePointer CreateBitwiseAndNode(const PassablePointer& p, const TokenPointer& t, NodePointer l,
                                      NodePointer r) override
@@ -115,11 +125,11 @@ public:
     }
     NodePointer CreateBracketNode(const PassablePointer& p, const TokenPointer& t, NodePointer operand) override
     {
-        return probe(p, t, "Bracket", "", {describe(operand)});
+        return probe(p, t, "Bracket", "", {later(operand)});
     }
     NodePointer CreateDecrementNode(const PassablePointer& p, const TokenPointer& t, NodePointer operand) override
     {
-        return probe(p, t, "Decrement", "", {describe(operand)});
+        return probe(p, t, "Decrement", "", {later(operand)});
     }
     NodePointer CreateDivNode(const PassablePointer& p, const TokenPointer& t, NodePointer l, NodePointer r) override
     {
@@ -128,12 +138,12 @@ public:
     NodePointer CreateEqualNode(const PassablePointer& p, const TokenPointer& t, NodePointer target, NodePointer value,
                                 NodePointer result, std::shared_ptr<Variables::Scope>) override
     {
-        return probe(p, t, "Equal", "", {describe(target), describe(value), describe(result)});
+        return probe(p, t, "Equal", "", {later(target), later(value), later(result)});
     }
     NodePointer CreateGetFuncNode(const PassablePointer& p, const TokenPointer& t, std::string name,
                                   std::shared_ptr<Functions::FunctionManager>, NodeList arguments) override
     {
-        return probe(p, t, "Call", name, {describe(arguments)});
+        return probe(p, t, "Call", name, {later(arguments)});
     }
     NodePointer CreateGetVarNode(const PassablePointer& p, const TokenPointer& t, std::string name) override
     {
@@ -151,7 +161,7 @@ public:
     NodePointer CreateIfNode(const PassablePointer& p, const TokenPointer& t, NodePointer condition,
                              NodePointer thenBranch, NodePointer elseBranch) override
     {
-        return probe(p, t, "If", "", {describe(condition), describe(thenBranch), describe(elseBranch)});
+        return probe(p, t, "If", "", {later(condition), later(thenBranch), later(elseBranch)});
     }
     NodePointer CreateIfNotEqualNode(const PassablePointer& p, const TokenPointer& t, NodePointer l,
                                      NodePointer r) override
@@ -183,7 +193,7 @@ public:
     }
     NodePointer CreateIncrementNode(const PassablePointer& p, const TokenPointer& t, NodePointer operand) override
     {
-        return probe(p, t, "Increment", "", {describe(operand)});
+        return probe(p, t, "Increment", "", {later(operand)});
     }
     NodePointer CreateModNode(const PassablePointer& p, const TokenPointer& t, NodePointer l, NodePointer r) override
     {
@@ -204,16 +214,16 @@ public:
     }
     NodePointer CreateSemicolonNode(const PassablePointer& p, NodePointer statement) override
     {
-        return probe(p, nullptr, "Semi", "", {describe(statement)});
+        return probe(p, nullptr, "Semi", "", {later(statement)});
     }
     NodePointer CreateSetReturnNode(const PassablePointer& p, NodePointer value) override
     {
-        return probe(p, nullptr, "Return", "", {describe(value)});
+        return probe(p, nullptr, "Return", "", {later(value)});
     }
     NodePointer CreateSetVarNode(const PassablePointer& p, const TokenPointer& t, std::string name,
                                  NodePointer value) override
     {
-        return probe(p, t, "SetVar", name, {describe(value)});
+        return probe(p, t, "SetVar", name, {later(value)});
     }
     NodePointer CreateSubNode(const PassablePointer& p, const TokenPointer& t, NodePointer l, NodePointer r) override
     {
@@ -225,16 +235,16 @@ public:
     }
     NodePointer CreateUnaryMinusNode(const PassablePointer& p, const TokenPointer& t, NodePointer operand) override
     {
-        return probe(p, t, "Neg", "", {describe(operand)});
+        return probe(p, t, "Neg", "", {later(operand)});
     }
     NodePointer CreateUnaryNotNode(const PassablePointer& p, const TokenPointer& t, NodePointer operand) override
     {
-        return probe(p, t, "Not", "", {describe(operand)});
+        return probe(p, t, "Not", "", {later(operand)});
     }
     NodePointer CreateWhileNode(const PassablePointer& p, const TokenPointer& t, NodePointer condition,
                                 NodePointer body, NodePointer rest) override
     {
-        return probe(p, t, "While", "", {describe(condition), describe(body), describe(rest)});
+        return probe(p, t, "While", "", {later(condition), later(body), later(rest)});
     }
     NodePointer CreateLeftShiftNode(const PassablePointer& p, const TokenPointer& t, NodePointer l,
                                     NodePointer r) override
@@ -249,14 +259,14 @@ public:
 
 private:
     static NodePointer probe(const PassablePointer& passable, const TokenPointer& token, std::string kind,
-                             std::string text, std::vector<std::string> children)
+                             std::string text, std::vector<ProbeNode::Child> children)
     {
         return std::make_shared<ProbeNode>(passable, token, std::move(kind), std::move(text), std::move(children));
     }
     static NodePointer binary(const PassablePointer& passable, const TokenPointer& token, std::string kind,
                               const NodePointer& left, const NodePointer& right)
     {
-        return probe(passable, token, std::move(kind), "", {describe(left), describe(right)});
+        return probe(passable, token, std::move(kind), "", {later(left), later(right)});
     }
 };
 
