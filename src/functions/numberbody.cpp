@@ -219,7 +219,7 @@ NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, con
     if (expression.kind == ExpressionKind::Literal) {
         // A literal's own value object can be changed in place (through a
         // reference to an element that holds it), so it is read each time.
-        gaveUp = !Nodes::Leaf::numberOf(expression.literal->getValue().get(), out);
+        gaveUp = !expression.literal->number(out);
         return true;
     }
     return false;

@@ -11,6 +11,7 @@
 // its general path and evaluates the child.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "variables/doublevariable.h"
@@ -20,10 +21,20 @@
 
 namespace OrvoInterpreter::Nodes {
 
+// What a number or text literal's node keeps of its value: the value object, or,
+// for a number literal whose object nothing has asked for yet, its number alone.
+// Once made, the object holds the literal's value, which a reference to it may
+// change: a big script's literals mostly never need one.
+struct Literal {
+    std::shared_ptr<Variables::Variable> object;
+    double number = 0.0;
+    // While set, object is null and number is the value.
+    bool numberOnly = false;
+};
+
 struct Leaf {
     const Variables::VariablePlace* place = nullptr;
-    // A number or text literal's own value object.
-    const Variables::Variable* literal = nullptr;
+    const Literal* literal = nullptr;
 
     // The plain number the leaf's evaluation would give a caller that reads its
     // value; false where it gives anything else.
@@ -39,20 +50,29 @@ struct Leaf {
     // other leaf.
     bool text(std::string_view& out) const
     {
-        if (!literal || !Variables::StringVariable::isPlain(*literal)) {
+        const Variables::Variable* object = literal ? literal->object.get() : nullptr;
+        if (!object || !Variables::StringVariable::isPlain(*object)) {
             return false;
         }
-        out = static_cast<const Variables::StringVariable&>(*literal).bytes();
+        out = static_cast<const Variables::StringVariable&>(*object).bytes();
         return true;
     }
-    // A literal's number: its own value object, which a reference to it may have
-    // changed since it was built, read now.
-    static bool numberOf(const Variables::Variable* literal, double& out)
+    // A literal's number: its number while it has no object, otherwise its own
+    // value object, which a reference to it may have changed since, read now.
+    static bool numberOf(const Literal* literal, double& out)
     {
-        if (!literal || !Variables::DoubleVariable::isPlain(*literal)) {
+        if (!literal) {
             return false;
         }
-        out = static_cast<const Variables::DoubleVariable&>(*literal).getDoubleValue();
+        if (literal->numberOnly) {
+            out = literal->number;
+            return true;
+        }
+        const Variables::Variable* object = literal->object.get();
+        if (!object || !Variables::DoubleVariable::isPlain(*object)) {
+            return false;
+        }
+        out = static_cast<const Variables::DoubleVariable&>(*object).getDoubleValue();
         return true;
     }
 };

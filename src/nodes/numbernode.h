@@ -1,5 +1,5 @@
-// NumberNode: a number literal; its value is built once, with the tree, and the same
-// object is handed out on every execution.
+// NumberNode: a number literal; its value is built once, with the tree, and its
+// object, made the first time one is needed, is the same on every execution.
 #pragma once
 
 #include <memory>
@@ -18,9 +18,13 @@ public:
     Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return NUMBER_NODE; }
-    Leaf leaf() const override { return {nullptr, value.get()}; }
+    Leaf leaf() const override { return {nullptr, &value}; }
 
-    const VariablePointer& getValue() const { return value; }
+    // The literal's own value object, made when first asked for.
+    const VariablePointer& getValue() const;
+    // The number the literal's evaluation would give a caller that reads its
+    // value; false where it gives anything else.
+    bool number(double& out) const { return Leaf::numberOf(&value, out); }
 
 private:
     // The literal as the script wrote it, for the formatter. Most literals are
@@ -31,7 +35,8 @@ private:
     };
     static bool numberTextGivesBack(const std::string& text);
 
-    VariablePointer value;
+    // Made on demand (see Literal); nothing of the node changes but that.
+    mutable Literal value;
     std::unique_ptr<const Source> source;
 };
 

@@ -16,12 +16,12 @@ public:
     Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) override;
     std::string toString() const override;
     int getType() const override { return TEXT_NODE; }
-    Leaf leaf() const override { return {nullptr, value.get()}; }
+    Leaf leaf() const override { return {nullptr, &value}; }
 
-    const VariablePointer& getValue() const { return value; }
+    const VariablePointer& getValue() const { return value.object; }
 
 private:
-    VariablePointer value;
+    Literal value;
 };
 
 } // namespace OrvoInterpreter::Nodes

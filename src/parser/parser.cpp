@@ -348,7 +348,7 @@ Parser::NodePointer Parser::createBracketNode(const std::shared_ptr<Passable>& n
 // The list of the block being read, for the blocks within it to set aside.
 class Parser::BlockEndScope {
 public:
-    BlockEndScope(std::vector<NodePointer>*& current, std::vector<NodePointer>& own)
+    BlockEndScope(std::deque<NodePointer>*& current, std::deque<NodePointer>& own)
         : current(current), outer(std::exchange(current, &own))
     {
     }
@@ -357,8 +357,8 @@ public:
     ~BlockEndScope() { current = outer; }
 
 private:
-    std::vector<NodePointer>*& current;
-    std::vector<NodePointer>* outer;
+    std::deque<NodePointer>*& current;
+    std::deque<NodePointer>* outer;
 };
 
 // block -> { statement }
@@ -373,7 +373,7 @@ Parser::NodePointer Parser::parseBlock()
     // A deque gives its memory back as the statements are linked, and never
     // holds twice the statements while it grows.
     std::deque<Statement> statements;
-    std::vector<NodePointer> waiting;
+    std::deque<NodePointer> waiting;
     {
         const BlockEndScope scope(endTokenNodes, waiting);
         while (auto statement = parseBlockStatement()) {

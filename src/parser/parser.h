@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -213,7 +214,7 @@ private:
     // The slots of the function definitions being parsed, innermost last.
     std::vector<Variables::FrameLayout> frames;
     // The nodes of the block being read that wait for its end token.
-    std::vector<NodePointer>* endTokenNodes = nullptr;
+    std::deque<NodePointer>* endTokenNodes = nullptr;
     // After the nesting limit the parse unwinds without recording the
     // errors of every enclosing construct left open.
     bool nestingLimitReached = false;
