@@ -12,7 +12,7 @@ namespace OrvoInterpreter::Nodes {
 
 AddConstNode::AddConstNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName,
                            NodePointer value)
-    : Node("AddConstNode", std::move(passable), std::move(token)), place(std::move(variableName)),
+    : Node("AddConstNode", std::move(passable), std::move(token)), place(variableName),
       value(std::move(value))
 {
 }

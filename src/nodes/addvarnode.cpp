@@ -11,7 +11,7 @@ namespace OrvoInterpreter::Nodes {
 
 AddVarNode::AddVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName,
                        NodePointer value)
-    : Node("AddVarNode", std::move(passable), std::move(token)), place(std::move(variableName)),
+    : Node("AddVarNode", std::move(passable), std::move(token)), place(variableName),
       value(std::move(value))
 {
 }

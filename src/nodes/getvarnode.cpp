@@ -9,7 +9,7 @@
 namespace OrvoInterpreter::Nodes {
 
 GetVarNode::GetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName)
-    : Node("GetVarNode", std::move(passable), std::move(token)), place(std::move(variableName))
+    : Node("GetVarNode", std::move(passable), std::move(token)), place(variableName)
 {
     changesValues = false;
 }

@@ -12,7 +12,7 @@ namespace OrvoInterpreter::Nodes {
 
 SetVarNode::SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName,
                        NodePointer value)
-    : Node("SetVarNode", std::move(passable), std::move(token)), place(std::move(variableName)),
+    : Node("SetVarNode", std::move(passable), std::move(token)), place(variableName),
       value(std::move(value))
 {
 }

@@ -9,13 +9,13 @@ namespace OrvoInterpreter::Variables {
 void VariablePlace::findGlobalEntry(const ScopePointer& globalScope) const
 {
     VariableManager& table = globalTable(globalScope);
-    entry = &table.entryFor(variableName);
+    entry = &table.entryFor(*variableName);
     entrySerial = table.serial();
 }
 
 void VariablePlace::placeInFrame(FrameLayout& frame)
 {
-    slot = static_cast<std::uint32_t>(frame.slotOf(variableName));
+    slot = static_cast<std::uint32_t>(frame.slotOf(*variableName));
 }
 
 VariablePlace::Found VariablePlace::find(const ScopePointer& globalScope, const ScopePointer& localScope,
@@ -68,7 +68,7 @@ bool VariablePlace::declareLocally(const ScopePointer& globalScope, const ScopeP
     if (!value || CallSlots::holds(own)) {
         return false;
     }
-    value->setName(variableName);
+    value->setName(*variableName);
     localScope->getSlots().store(own, std::move(value));
     return true;
 }

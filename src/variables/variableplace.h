@@ -14,6 +14,7 @@
 #include "variables/hashtablevariable.h"
 #include "variables/result.h"
 #include "variables/scope.h"
+#include "variables/variablenames.h"
 #include "variables/variables.h"
 
 namespace OrvoInterpreter::Variables {
@@ -26,9 +27,9 @@ public:
     using ScopePointer = std::shared_ptr<Scope>;
     using PassablePointer = std::shared_ptr<Passable>;
 
-    explicit VariablePlace(std::string name) : variableName(std::move(name)) {}
+    explicit VariablePlace(const std::string& name) : variableName(&VariableNames::intern(name)) {}
 
-    const std::string& name() const { return variableName; }
+    const std::string& name() const { return *variableName; }
     // For the parser, inside a function definition: the name's slot in the function's calls.
     void placeInFrame(FrameLayout& frame);
     bool inFrame() const { return slot != noSlot; }
@@ -197,7 +198,8 @@ private:
     VariablePointer& globalValue(const ScopePointer& globalScope) const { return globalEntry(globalScope).value; }
     [[gnu::noinline]] void findGlobalEntry(const ScopePointer& globalScope) const;
 
-    std::string variableName;
+    // Shared by every place of the name (see VariableNames).
+    const std::string* variableName;
     mutable VariableManager::Entry* entry = nullptr;
     mutable std::uint64_t entrySerial = 0;
     static constexpr std::uint32_t noSlot = ~std::uint32_t{0};
