@@ -13,8 +13,8 @@ namespace OrvoInterpreter::Nodes {
 BinaryOperatorNode::BinaryOperatorNode(const std::string& name, std::shared_ptr<Passable> passable,
                                        TokenPointer token, NodePointer left, NodePointer right,
                                        Arithmetic operation)
-    : Node(name, std::move(passable), std::move(token)), left(std::move(left)), right(std::move(right)),
-      operation(operation)
+    : Node(name, std::move(passable), std::move(token)), operation(operation), left(std::move(left)),
+      right(std::move(right))
 {
     changesValues = mayChange(this->left) || mayChange(this->right);
     leftUse = mayChange(this->right) ? Use::Object : Use::Value;

@@ -58,6 +58,18 @@ private:
     Result evaluateSpine(const ScopePointer& globalScope, const ScopePointer& localScope);
     void appendRight(std::string& text) const;
 
+    // The one-byte members come first, where they fill the end of Node's own
+    // members: a big script has a node like this one in most statements.
+    Arithmetic operation;
+    // How the left operand is taken: as its object where the right operand may
+    // change it (g + g++), since the operation then reads it after the right
+    // one has run; as a value otherwise.
+    Use leftUse = Use::Value;
+    // How many operator nodes the spine has below this one, up to longSpine:
+    // a short spine recurses, each node with its own inline tests, and only a
+    // long one needs the loop. Known when the node is built.
+    unsigned char spineBelow = 0;
+    static constexpr unsigned char longSpine = 16;
     NodePointer left;
     NodePointer right;
     // Where the operands keep their numbers when they are leaves.
@@ -69,16 +81,6 @@ private:
     {
         return spineBelow != 0 ? static_cast<BinaryOperatorNode*>(left.get()) : nullptr;
     }
-    // How many operator nodes the spine has below this one, up to longSpine:
-    // a short spine recurses, each node with its own inline tests, and only a
-    // long one needs the loop. Known when the node is built.
-    unsigned char spineBelow = 0;
-    static constexpr unsigned char longSpine = 16;
-    Arithmetic operation;
-    // How the left operand is taken: as its object where the right operand may
-    // change it (g + g++), since the operation then reads it after the right
-    // one has run; as a value otherwise.
-    Use leftUse = Use::Value;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -21,10 +21,11 @@ public:
 private:
     friend class StatementChain;
 
+    // Whether rest is another RunNode: the chain then steps on to it in place.
+    // First, where it fills the end of Node's own members.
+    bool restIsRun = false;
     NodePointer first;
     NodePointer rest;
-    // Whether rest is another RunNode: the chain then steps on to it in place.
-    bool restIsRun = false;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -74,7 +74,7 @@ public:
     // The two-operand operations of the operator nodes, and the one rule of each
     // on two numbers. The bitwise ones work on the numbers' integer values
     // (toInt); shift counts are taken modulo 64.
-    enum class Arithmetic {
+    enum class Arithmetic : unsigned char {
         Add, Sub, Mul, Div, Mod,
         Under, UnderOrEqual, Over, OverOrEqual, Equal, NotEqual,
         And, Or, Xor, LeftShift, RightShift,
