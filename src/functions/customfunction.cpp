@@ -105,6 +105,13 @@ const NumberBody* CustomFunction::translateNumberBody()
     return numberTranslation == NumberTranslation::Done ? numberTree.get() : nullptr;
 }
 
+// The one call-depth rule: a call fails, rather than go on, at the call-depth limit
+// or where the stack is nearly full.
+bool CustomFunction::callWouldGoTooDeep()
+{
+    return activeCalls >= maximumCallDepth || stackIsNearlyFull();
+}
+
 bool CustomFunction::parametersInOrder() const
 {
     for (std::size_t index = 0; index < parameterSlots.size(); ++index) {
@@ -204,7 +211,7 @@ bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, c
         }
         bound = NumberBody::Value::ofTable(table);
     }
-    if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
+    if (callWouldGoTooDeep()) {
         return false;
     }
     const ActiveCall depth;
@@ -313,7 +320,7 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
     }
     // Endless recursion must end with an error line, not by exhausting the
     // stack: the caller's calls then push their trace entries as usual.
-    if (activeCalls >= maximumCallDepth || stackIsNearlyFull()) {
+    if (callWouldGoTooDeep()) {
         return failCallDepth(callToken);
     }
     const ActiveCall depth;

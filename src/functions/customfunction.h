@@ -63,6 +63,8 @@ public:
         ActiveCall& operator=(const ActiveCall&) = delete;
         ~ActiveCall() { --activeCalls; }
     };
+    // Whether a call must fail for going too deep (see the definition).
+    static bool callWouldGoTooDeep();
     // Whether a call within a number body would pass the call-depth limit or
     // find the stack nearly full (below the lowest address a call may start
     // at, found when the body began).
