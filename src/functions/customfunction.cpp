@@ -51,9 +51,16 @@ private:
     std::size_t count = 0;
 };
 
-} // namespace
-
-namespace {
+// A table argument as a number body reads it: a plain table, read where it lies;
+// false for any other value.
+bool tableValue(const Variables::VariablePointer& object, NumberBody::Value& out)
+{
+    if (!object || !Variables::HashTableVariable::isPlain(*object)) {
+        return false;
+    }
+    out = NumberBody::Value::ofTable(static_cast<Variables::HashTableVariable*>(object.get()));
+    return true;
+}
 
 // The lowest stack address a call may start at on this thread. The quarter of
 // the stack below it stays free for what one call level can use without
@@ -178,10 +185,9 @@ bool CustomFunction::runNumberBodyOnSlots(const Variables::CallSlots& slots, Res
             values[slot] = NumberBody::Value::ofNumber(number);
             continue;
         }
-        if (!bound.value || !Variables::HashTableVariable::isPlain(*bound.value)) {
+        if (!tableValue(bound.value, values[slot])) {
             return false;
         }
-        values[slot] = NumberBody::Value::ofTable(static_cast<Variables::HashTableVariable*>(bound.value.get()));
     }
     return runNumberBody(*tree, values, result, gaveUp);
 }
@@ -402,11 +408,9 @@ bool CustomFunction::numberValues(const Result* values, std::size_t count, Numbe
             bound = NumberBody::Value::ofNumber(number);
             continue;
         }
-        const VariablePointer& object = values[index].heldObject();
-        if (!object || !Variables::HashTableVariable::isPlain(*object)) {
+        if (!tableValue(values[index].heldObject(), bound)) {
             return false;
         }
-        bound = NumberBody::Value::ofTable(static_cast<Variables::HashTableVariable*>(object.get()));
     }
     return true;
 }

@@ -44,15 +44,30 @@ ArrayGetNode::~ArrayGetNode()
     }
 }
 
+inline Variables::HashTableVariable* ArrayGetNode::peekLevel(const ScopePointer& globalScope,
+                                                             const ScopePointer& localScope, LeafKey& key) const
+{
+    Variables::HashTableVariable* table =
+        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place->peekTable(globalScope, localScope);
+    return table && key.read(indexLeaf, globalScope, localScope) ? table : nullptr;
+}
+
+// The inline test: a variable holding a table, read at leaves holding numbers or
+// texts, one level by the table's own element read, or several (a[i][j]), each
+// inner table read in place, for a number element whose value alone is read: any
+// element that the caller could keep or change must be handed out by the tables
+// along the chain, as the general path does. The node runs no entry check of its
+// own, so the one its leaves would pass is made here, once for the whole chain
+// (see Leaf).
+
 inline bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use, Result& out)
 {
     if (peekedChain == 0 || (peekedChain > 1 && !takesValue(use)) || mustStop(localScope)) {
         return false;
     }
-    Variables::HashTableVariable* table =
-        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place->peekTable(globalScope, localScope);
     LeafKey key;
-    if (!table || !key.read(indexLeaf, globalScope, localScope)) {
+    Variables::HashTableVariable* table = peekLevel(globalScope, localScope, key);
+    if (!table) {
         return false;
     }
     if (peekedChain == 1) {
@@ -100,21 +115,12 @@ Result ArrayGetNode::evaluateChain(const ScopePointer& globalScope, const ScopeP
     return value;
 }
 
-// The inline test: a variable holding a table, read at leaves holding numbers or
-// texts, one level by the table's own element read, or several (a[i][j]), each
-// inner table read in place, for a number element whose value alone is read: any
-// element that the caller could keep or change must be handed out by the tables
-// along the chain, as the general path does. The node runs no entry check of its
-// own, so the one its leaves would pass is made here, once for the whole chain
-// (see Leaf).
-
 Variables::HashTableVariable* ArrayGetNode::peekTable(const ScopePointer& globalScope,
                                                      const ScopePointer& localScope) const
 {
-    Variables::HashTableVariable* table =
-        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place->peekTable(globalScope, localScope);
     LeafKey key;
-    if (!table || !key.read(indexLeaf, globalScope, localScope)) {
+    Variables::HashTableVariable* table = peekLevel(globalScope, localScope, key);
+    if (!table) {
         return nullptr;
     }
     return key.isText ? table->peekTableAt(key.text) : table->peekTableAt(key.number);

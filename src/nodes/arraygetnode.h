@@ -27,6 +27,12 @@ private:
                                            Result& out);
     // The general path: the base evaluated, then the index and the read.
     [[gnu::noinline]] Result evaluateChain(const ScopePointer& globalScope, const ScopePointer& localScope, Use use);
+    // The table below this read, read in place along the chain, and this read's
+    // key; null where a level does not hold a table or the index is not a number
+    // or text leaf.
+    [[gnu::always_inline]] Variables::HashTableVariable* peekLevel(const ScopePointer& globalScope,
+                                                                   const ScopePointer& localScope,
+                                                                   LeafKey& key) const;
     // The table this read gives, read in place along the chain below it; null
     // where a level does not hold a table or an index is not a number or text leaf.
     Variables::HashTableVariable* peekTable(const ScopePointer& globalScope, const ScopePointer& localScope) const;

@@ -397,7 +397,6 @@ Parser::NodePointer Parser::parseBlock()
     return rest;
 }
 
-
 Parser::NodePointer Parser::atBlockEnd(NodePointer node)
 {
     if (node && endTokenNodes) {
