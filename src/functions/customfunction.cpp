@@ -211,7 +211,7 @@ bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, c
             bound = NumberBody::Value::ofNumber(number);
             continue;
         }
-        Variables::HashTableVariable* table = leaf.place ? leaf.place->peekTable(globalScope, localScope) : nullptr;
+        Variables::HashTableVariable* table = leaf.place() ? leaf.place()->peekTable(globalScope, localScope) : nullptr;
         if (!table) {
             return false;
         }

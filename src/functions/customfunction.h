@@ -38,6 +38,10 @@ public:
 
     const std::vector<std::string>& getParameterNames() const { return parameterNames; }
     const std::shared_ptr<Nodes::Node>& getBody() const { return body; }
+    // Keeps the memory of the tree the body was made in (see Nodes::NodeArena)
+    // for as long as the function lasts: a function defined in an imported file
+    // outlives the parse that made it.
+    void keepTree(std::shared_ptr<const void> newTree) { tree = std::move(newTree); }
 
     // The body as a NumberBody, made at the first ask; null where it does more
     // than compute with its parameters' numbers, and while it is being made.
@@ -75,6 +79,7 @@ public:
     }
 
 private:
+    std::shared_ptr<const void> tree;
     // Takes the scope of one call and empties it for the next once the call is over.
     class CallScope;
 

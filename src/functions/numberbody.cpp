@@ -31,8 +31,10 @@ public:
         const Nodes::Node* link = &start;
         while (link->getType() == Nodes::RUN_NODE) {
             const auto& run = static_cast<const Nodes::RunNode&>(*link);
-            if (!run.getFirst() || !statement(*run.getFirst(), out)) {
-                return false;
+            for (const std::shared_ptr<Nodes::Node>& each : run.getStatements()) {
+                if (!each || !statement(*each, out)) {
+                    return false;
+                }
             }
             if (!run.getRest()) {
                 return true;

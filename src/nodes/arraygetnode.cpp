@@ -30,7 +30,7 @@ ArrayGetNode::ArrayGetNode(std::shared_ptr<Passable> passable, TokenPointer toke
     if (chainChild) {
         const unsigned char below = chainChild->peekedChain;
         peekedChain = below != 0 && below < peekedLevels ? below + 1 : 0;
-    } else if (baseLeaf.place) {
+    } else if (baseLeaf.place()) {
         peekedChain = 1;
     }
 }
@@ -48,7 +48,7 @@ inline Variables::HashTableVariable* ArrayGetNode::peekLevel(const ScopePointer&
                                                              const ScopePointer& localScope, LeafKey& key) const
 {
     Variables::HashTableVariable* table =
-        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place->peekTable(globalScope, localScope);
+        chainChild ? chainChild->peekTable(globalScope, localScope) : baseLeaf.place()->peekTable(globalScope, localScope);
     return table && key.read(indexLeaf, globalScope, localScope) ? table : nullptr;
 }
 

@@ -11,6 +11,7 @@
 // its general path and evaluates the child.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -32,25 +33,41 @@ struct Literal {
     bool numberOnly = false;
 };
 
-struct Leaf {
-    const Variables::VariablePlace* place = nullptr;
-    const Literal* literal = nullptr;
+class Leaf {
+public:
+    Leaf() = default;
+    // At most one of the two.
+    Leaf(const Variables::VariablePlace* place, const Literal* literal)
+        : bits(place ? reinterpret_cast<std::uintptr_t>(place)
+                     : literal ? reinterpret_cast<std::uintptr_t>(literal) | literalTag : 0)
+    {
+    }
+
+    const Variables::VariablePlace* place() const
+    {
+        return bits & literalTag ? nullptr : reinterpret_cast<const Variables::VariablePlace*>(bits);
+    }
+    const Literal* literal() const
+    {
+        return bits & literalTag ? reinterpret_cast<const Literal*>(bits & ~literalTag) : nullptr;
+    }
 
     // The plain number the leaf's evaluation would give a caller that reads its
     // value; false where it gives anything else.
     bool number(const Variables::VariablePlace::ScopePointer& globalScope,
                 const Variables::VariablePlace::ScopePointer& localScope, double& out) const
     {
-        if (place) {
-            return place->peekNumber(globalScope, localScope, out);
+        if (const Variables::VariablePlace* const variable = place()) {
+            return variable->peekNumber(globalScope, localScope, out);
         }
-        return numberOf(literal, out);
+        return numberOf(literal(), out);
     }
     // The text a text literal's evaluation would give, read now; false for any
     // other leaf.
     bool text(std::string_view& out) const
     {
-        const Variables::Variable* object = literal ? literal->object.get() : nullptr;
+        const Literal* const value = literal();
+        const Variables::Variable* object = value ? value->object.get() : nullptr;
         if (!object || !Variables::StringVariable::isPlain(*object)) {
             return false;
         }
@@ -75,6 +92,13 @@ struct Leaf {
         out = static_cast<const Variables::DoubleVariable&>(*object).getDoubleValue();
         return true;
     }
+
+private:
+    // A leaf is one word, as each operator keeps two: the place's address, or the
+    // literal's with its lowest bit set, which both kinds' alignment leaves free.
+    static constexpr std::uintptr_t literalTag = 1;
+    static_assert(alignof(Variables::VariablePlace) > literalTag && alignof(Literal) > literalTag);
+    std::uintptr_t bits = 0;
 };
 
 // What an index leaf gives as a table's key: its number, or a text literal's text.

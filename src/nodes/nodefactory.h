@@ -25,6 +25,7 @@ class FunctionManager;
 namespace OrvoInterpreter::Nodes {
 
 class Node;
+class NodeArena;
 
 class NodeFactory {
 public:
@@ -34,6 +35,25 @@ public:
     using TokenPointer = std::shared_ptr<Tokens::Token>;
 
     virtual ~NodeFactory() = default;
+
+    // Where the nodes made while it lasts live: a parse builds its tree into its
+    // own arena, and gives the factory back as it found it, so that a parse run
+    // inside another one, with the same factory, builds into its own. Without
+    // one, each node owns its memory.
+    class Building {
+    public:
+        Building(NodeFactory& factory, NodeArena* arena) : factory(factory), outer(factory.tree)
+        {
+            factory.tree = arena;
+        }
+        ~Building() { factory.tree = outer; }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+
+    private:
+        NodeFactory& factory;
+        NodeArena* outer;
+    };
 
     virtual NodePointer CreateAddNode(const PassablePointer& passable, const TokenPointer& token, NodePointer left,
                                       NodePointer right) = 0;
@@ -96,6 +116,10 @@ public:
                                          const std::string& text) = 0;
     virtual NodePointer CreateRunNode(const PassablePointer& passable, const TokenPointer& token, NodePointer first,
                                       NodePointer rest) = 0;
+    // A run of statements, each followed by the next and the last by rest; by
+    // default one RunNode each.
+    virtual NodePointer CreateStatementRun(const PassablePointer& passable, const TokenPointer& token,
+                                           NodeList statements, NodePointer rest);
     virtual NodePointer CreateSemicolonNode(const PassablePointer& passable, NodePointer statement) = 0;
     virtual NodePointer CreateSetReturnNode(const PassablePointer& passable, NodePointer value) = 0;
     virtual NodePointer CreateSetVarNode(const PassablePointer& passable, const TokenPointer& token,
@@ -114,6 +138,9 @@ public:
                                             NodePointer left, NodePointer right) = 0;
     virtual NodePointer CreateRightShiftNode(const PassablePointer& passable, const TokenPointer& token,
                                              NodePointer left, NodePointer right) = 0;
+
+protected:
+    NodeArena* tree = nullptr;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -1,5 +1,5 @@
-// OrvoCodeNodeFactory: one node made per Create operation, in the pool's blocks: a big
-// script's tree is most of its memory, and a block costs no allocator header.
+// OrvoCodeNodeFactory: one node made per Create operation, in the parse's arena (or,
+// outside a parse, in the pool's blocks): a big script's tree is most of its memory.
 #include "nodes/orvocodenodefactory.h"
 
 #include <utility>
@@ -31,6 +31,7 @@
 #include "nodes/incrementnode.h"
 #include "nodes/leftshiftnode.h"
 #include "nodes/modnode.h"
+#include "nodes/nodearena.h"
 #include "nodes/mulnode.h"
 #include "nodes/numbernode.h"
 #include "nodes/rightshiftnode.h"
@@ -50,15 +51,14 @@
 
 namespace OrvoInterpreter::Nodes {
 
-namespace {
-
 template <typename T, typename... Arguments>
-std::shared_ptr<T> made(Arguments&&... arguments)
+std::shared_ptr<T> OrvoCodeNodeFactory::made(Arguments&&... arguments)
 {
+    if (tree) {
+        return tree->make<T>(std::forward<Arguments>(arguments)...);
+    }
     return std::allocate_shared<T>(Helpers::PoolAllocator<T>(), std::forward<Arguments>(arguments)...);
 }
-
-} // namespace
 
 // Nodes read nothing of their token but its line, and the scanner gives the
 // tokens of one line one LineInfo; so the nodes of a line can all keep the same
@@ -266,6 +266,16 @@ NodeFactory::NodePointer OrvoCodeNodeFactory::CreateRunNode(const PassablePointe
                                                             NodePointer first, NodePointer rest)
 {
     return made<RunNode>(passable, located(token), std::move(first), std::move(rest));
+}
+
+NodeFactory::NodePointer OrvoCodeNodeFactory::CreateStatementRun(const PassablePointer& passable,
+                                                                 const TokenPointer& token, NodeList statements,
+                                                                 NodePointer rest)
+{
+    if (statements.empty()) {
+        return rest;
+    }
+    return made<RunNode>(passable, located(token), std::move(statements), std::move(rest));
 }
 
 NodeFactory::NodePointer OrvoCodeNodeFactory::CreateSemicolonNode(const PassablePointer& passable,

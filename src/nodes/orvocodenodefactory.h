@@ -67,6 +67,9 @@ public:
                                  const std::string& text) override;
     NodePointer CreateRunNode(const PassablePointer& passable, const TokenPointer& token, NodePointer first,
                               NodePointer rest) override;
+    // One RunNode for the whole run.
+    NodePointer CreateStatementRun(const PassablePointer& passable, const TokenPointer& token, NodeList statements,
+                                   NodePointer rest) override;
     NodePointer CreateSemicolonNode(const PassablePointer& passable, NodePointer statement) override;
     NodePointer CreateSetReturnNode(const PassablePointer& passable, NodePointer value) override;
     NodePointer CreateSetVarNode(const PassablePointer& passable, const TokenPointer& token, std::string variableName,
@@ -90,6 +93,8 @@ private:
     // The token that stands for its whole line in the nodes made: the first one
     // met on the line.
     const TokenPointer& located(const TokenPointer& token);
+    template <typename T, typename... Arguments>
+    std::shared_ptr<T> made(Arguments&&... arguments);
 
     TokenPointer lineToken;
 };

@@ -7,8 +7,17 @@
 namespace OrvoInterpreter::Nodes {
 
 RunNode::RunNode(std::shared_ptr<Passable> passable, TokenPointer token, NodePointer first, NodePointer rest)
-    : Node("RunNode", std::move(passable), std::move(token)), first(std::move(first)), rest(std::move(rest))
+    : RunNode(std::move(passable), std::move(token), std::vector<NodePointer>{std::move(first)}, std::move(rest))
 {
+}
+
+RunNode::RunNode(std::shared_ptr<Passable> passable, TokenPointer token, std::vector<NodePointer> statements,
+                 NodePointer rest)
+    : Node("RunNode", std::move(passable), std::move(token)), statements(std::move(statements)), rest(std::move(rest))
+{
+    if (this->statements.empty()) {
+        this->statements.emplace_back();
+    }
     restIsRun = this->rest && this->rest->getType() == RUN_NODE;
 }
 

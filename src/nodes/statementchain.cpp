@@ -46,11 +46,24 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
             // in between, so the links follow each other here without it.
             auto* link = static_cast<RunNode*>(current);
             while (true) {
-                const bool checked = link->first != nullptr;
-                if (checked) {
-                    link->first->work(globalScope, localScope, Use::Value);
-                    if (link->mustStop(localScope)) {
-                        return link->stoppedResult(localScope);
+                bool checked = true;
+                bool first = true;
+                for (const Node::NodePointer& statement : link->statements) {
+                    if (!first) {
+                        // The statement before is a link whose rest is this one.
+                        enclosed = true;
+                        ErrorReporting::Debug::print(link->getName());
+                        if (!checked && link->mustStop(localScope)) {
+                            return link->stoppedResult(localScope);
+                        }
+                    }
+                    first = false;
+                    checked = statement != nullptr;
+                    if (checked) {
+                        statement->work(globalScope, localScope, Use::Value);
+                        if (link->mustStop(localScope)) {
+                            return link->stoppedResult(localScope);
+                        }
                     }
                 }
                 if (!link->rest) {
@@ -86,8 +99,10 @@ std::string StatementChain::toString(const Node& start)
     while (current) {
         if (current->getType() == RUN_NODE) {
             const auto& link = static_cast<const RunNode&>(*current);
-            if (link.first) {
-                text += link.first->toString();
+            for (const Node::NodePointer& statement : link.statements) {
+                if (statement) {
+                    text += statement->toString();
+                }
             }
             current = link.rest.get();
         } else if (current->getType() == WHILE_NODE) {

@@ -6,7 +6,6 @@
 
 #include "helpers/runstack.h"
 
-#include <deque>
 #include <iostream>
 #include <new>
 #include <utility>
@@ -19,6 +18,7 @@
 #include "helpers/typedetector.h"
 #include "nodes/binaryoperatornode.h"
 #include "nodes/node.h"
+#include "nodes/nodearena.h"
 #include "nodes/nodefactory.h"
 #include "nodes/nodetype.h"
 #include "passable.h"
@@ -82,6 +82,7 @@ Parser::~Parser()
 void Parser::construct(std::shared_ptr<Nodes::NodeFactory> newNodeFactory, bool newFormatting,
                        std::shared_ptr<Functions::FunctionManager> functionManager)
 {
+    tree = std::make_shared<Nodes::NodeArena>();
     nodeFactory = std::move(newNodeFactory);
     passable = std::make_shared<Passable>();
     compilation = true;
@@ -159,6 +160,7 @@ Parser::NodePointer Parser::parse()
     if (isEmpty()) {
         return emptyNode;
     }
+    const Nodes::NodeFactory::Building building(*nodeFactory, tree.get());
     nextToken();
     NodePointer root = parseBlock();
     reportStrayToken();
@@ -345,62 +347,81 @@ Parser::NodePointer Parser::createBracketNode(const std::shared_ptr<Passable>& n
 // ---------------------------------------------------------------------------
 // Statements
 
-// The list of the block being read, for the blocks within it to set aside.
+// The block being read, for the blocks within it to set aside: its end token,
+// while it has not been read, is a token that takes its place, made at the first
+// node that needs it and given the end token's contents once it is read. So the
+// nodes that carry it need no list of their own to wait in.
 class Parser::BlockEndScope {
 public:
-    BlockEndScope(std::deque<NodePointer>*& current, std::deque<NodePointer>& own)
-        : current(current), outer(std::exchange(current, &own))
-    {
-    }
+    BlockEndScope(TokenPointer*& current, TokenPointer& own) : current(current), outer(std::exchange(current, &own)) {}
     BlockEndScope(const BlockEndScope&) = delete;
     BlockEndScope& operator=(const BlockEndScope&) = delete;
     ~BlockEndScope() { current = outer; }
 
 private:
-    std::deque<NodePointer>*& current;
-    std::deque<NodePointer>* outer;
+    TokenPointer*& current;
+    TokenPointer* outer;
 };
 
 // block -> { statement }
 // The statements are collected in a loop and linked from the last one back,
 // because every statement node carries the token at which the list stopped.
+// The plain statements between two that build themselves become one run.
 Parser::NodePointer Parser::parseBlock()
 {
     const NestingLevel level(*this);
     if (!level) {
         return emptyNode;
     }
-    // A deque gives its memory back as the statements are linked, and never
-    // holds twice the statements while it grows.
-    std::deque<Statement> statements;
-    std::deque<NodePointer> waiting;
+    // A longer run goes on in a run node of its own: the list of a run never
+    // needs more than a small block of memory, and making it exact at the end
+    // never copies much.
+    constexpr std::size_t longestRun = 4096;
+    struct Segment {
+        NodeList run;
+        // The statement after the run, that builds itself; none in the last segment.
+        std::unique_ptr<Build> build;
+    };
+    std::vector<Segment> segments(1);
+    TokenPointer standIn;
     {
-        const BlockEndScope scope(endTokenNodes, waiting);
+        const BlockEndScope scope(blockEndToken, standIn);
         while (auto statement = parseBlockStatement()) {
-            statements.push_back(std::move(*statement));
+            if (statement->build) {
+                segments.back().build = std::move(statement->build);
+                segments.emplace_back();
+            } else {
+                if (segments.back().run.size() == longestRun) {
+                    segments.emplace_back();
+                }
+                segments.back().run.push_back(std::move(statement->node));
+            }
         }
     }
     const TokenPointer endToken = currentToken;
-    for (const NodePointer& node : waiting) {
-        node->relocate(endToken);
+    if (standIn && endToken) {
+        *standIn = *endToken;
     }
-    waiting = {};
     NodePointer rest = emptyNode;
-    // Each statement is dropped once linked, so that what it held while it
-    // waited is free for the nodes of the statements before it.
-    while (!statements.empty()) {
-        Statement& last = statements.back();
-        rest = last.build ? (*last.build)(endToken, std::move(rest))
-                          : nodeFactory->CreateRunNode(passable, endToken, std::move(last.node), std::move(rest));
-        statements.pop_back();
+    while (!segments.empty()) {
+        Segment& last = segments.back();
+        if (last.build) {
+            rest = (*last.build)(endToken, std::move(rest));
+        }
+        last.run.shrink_to_fit();
+        rest = nodeFactory->CreateStatementRun(passable, endToken, std::move(last.run), std::move(rest));
+        segments.pop_back();
     }
     return rest;
 }
 
 Parser::NodePointer Parser::atBlockEnd(NodePointer node)
 {
-    if (node && endTokenNodes) {
-        endTokenNodes->push_back(node);
+    if (node && blockEndToken) {
+        if (!*blockEndToken) {
+            *blockEndToken = std::make_shared<Tokens::Token>("", nullptr);
+        }
+        node->relocate(*blockEndToken);
     }
     return node;
 }
@@ -596,6 +617,7 @@ std::optional<Parser::Statement> Parser::parseFunctionDefinition()
     }
     const auto function = std::make_shared<Functions::CustomFunction>(
         passable, currentToken, name, std::move(parameterNames), std::move(body), frame.size());
+    function->keepTree(tree);
     functions->setFunction(name, function);
     userFunctions->setFunction(name, function);
     return deferred([](const TokenPointer&, NodePointer rest) { return rest; });

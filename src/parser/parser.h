@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +27,7 @@ class TokenList;
 namespace OrvoInterpreter::Nodes {
 class Node;
 class NodeFactory;
+class NodeArena;
 } // namespace OrvoInterpreter::Nodes
 
 namespace OrvoInterpreter::Functions {
@@ -194,6 +194,8 @@ private:
     NodePointer parseCall(const std::string& name);
     NodePointer parseSquareBrackets(NodePointer base);
 
+    // First, so that it goes last: every node this parser made lives in it.
+    std::shared_ptr<Nodes::NodeArena> tree;
     std::shared_ptr<Nodes::NodeFactory> nodeFactory;
     Tokens::TokenStream tokens;
     // Position of the token after the current one.
@@ -213,8 +215,8 @@ private:
     int nestingLimit = maximumNestingDepth;
     // The slots of the function definitions being parsed, innermost last.
     std::vector<Variables::FrameLayout> frames;
-    // The nodes of the block being read that wait for its end token.
-    std::deque<NodePointer>* endTokenNodes = nullptr;
+    // Where the block being read keeps what stands for its end token.
+    TokenPointer* blockEndToken = nullptr;
     // After the nesting limit the parse unwinds without recording the
     // errors of every enclosing construct left open.
     bool nestingLimitReached = false;
