@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Runs one limited-memory case: a script case as under tests/scripts/ (see run_script.py),
 run with the address space of the interpreter limited, as on a machine whose memory runs
-out. Beside NAME.oc or NAME.gen.py, NAME.limit holds the limit in MiB, and NAME.stack, if
-present, a limit of the process stack in KiB (as `ulimit -s` sets it).
+out, or held to a bound of the memory it may use. Beside NAME.oc or NAME.gen.py, NAME.limit
+holds the limit in MiB; NAME.peak a bound in MB (millions of bytes) of the largest resident
+memory of the run, as the kernel counts it; and NAME.stack, if present, a limit of the
+process stack in KiB (as `ulimit -s` sets it).
 
     run_limited.py --orvo PATH [--sanitized] tests/limited_memory/NAME.oc
 
@@ -22,9 +24,23 @@ import run_script  # noqa: E402  (the script-case conventions live there)
 SKIPPED_STATUS = 77
 
 
-def limit_of(case):
-    path = case.parent / (run_script.case_name(case) + ".limit")
-    return int(path.read_text().strip()) << 20
+def number_in(case, suffix):
+    path = case.parent / (run_script.case_name(case) + suffix)
+    return int(path.read_text().strip()) if path.exists() else None
+
+
+def within_peak(case):
+    """Whether the children's largest resident set stayed within the case's bound: the
+    interpreter's, or a generator's, which holds only the script's text."""
+    bound = number_in(case, ".peak")
+    if bound is None:
+        return True
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024
+    print(f"peak {peak / 1e6:.1f} MB, bound {bound} MB")
+    if peak > bound * 1000 * 1000:
+        print("the run held more memory than its bound")
+        return False
+    return True
 
 
 def main():
@@ -38,11 +54,14 @@ def main():
         print("skipped: a sanitizer build cannot start under an address-space limit")
         return SKIPPED_STATUS
     # For the interpreter alone: this process and a generator need more than some limits leave.
-    run_script.CHILD_LIMITS.append((resource.RLIMIT_AS, limit_of(case)))
-    stack = case.parent / (run_script.case_name(case) + ".stack")
-    if stack.exists():
-        run_script.CHILD_LIMITS.append((resource.RLIMIT_STACK, int(stack.read_text().strip()) << 10))
-    return 0 if run_script.check(case, str(Path(arguments.orvo).resolve())) else 1
+    limit = number_in(case, ".limit")
+    if limit is not None:
+        run_script.CHILD_LIMITS.append((resource.RLIMIT_AS, limit << 20))
+    stack = number_in(case, ".stack")
+    if stack is not None:
+        run_script.CHILD_LIMITS.append((resource.RLIMIT_STACK, stack << 10))
+    passed = run_script.check(case, str(Path(arguments.orvo).resolve())) and within_peak(case)
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

@@ -7,18 +7,24 @@
 #include "functions/function.h"
 #include "functions/functions.h"
 #include "nodes/literalvalue.h"
+#include "variables/variablenames.h"
 
 namespace OrvoInterpreter::Nodes {
 
 GetFuncNode::GetFuncNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string functionName,
                          const std::shared_ptr<Functions::FunctionManager>& functions,
                          std::vector<NodePointer> arguments)
-    : Node("GetFuncNode", std::move(passable), std::move(token)), functionName(std::move(functionName)),
-      functions(functions), table(functions.get()), arguments(std::move(arguments))
+    : Node("GetFuncNode", std::move(passable), std::move(token)),
+      functionName(Variables::VariableNames::intern(functionName)), functions(functions), table(functions.get()),
+      arguments(std::move(arguments))
 {
-    argumentLeaves.reserve(this->arguments.size());
-    for (const NodePointer& argument : this->arguments) {
-        argumentLeaves.push_back(argument ? argument->leaf() : Leaf{});
+    if (this->arguments.empty()) {
+        return;
+    }
+    argumentLeaves = std::make_unique<Leaf[]>(this->arguments.size());
+    for (std::size_t index = 0; index < this->arguments.size(); ++index) {
+        const NodePointer& argument = this->arguments[index];
+        argumentLeaves[index] = argument ? argument->leaf() : Leaf{};
     }
 }
 
@@ -28,7 +34,7 @@ Result GetFuncNode::work(const ScopePointer& globalScope, const ScopePointer& lo
     // expired stays for the call.
     if (!functions.expired()) {
         if (const auto& function = table->get(functionName, lookup)) {
-            return function->call(token, globalScope, localScope, arguments, argumentLeaves.data());
+            return function->call(token, globalScope, localScope, arguments, argumentLeaves.get());
         }
     }
     return failNotDeclared();

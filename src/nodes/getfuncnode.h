@@ -33,7 +33,8 @@ public:
 private:
     Result failNotDeclared() const;
 
-    std::string functionName;
+    // The one shared copy of the name (see VariableNames).
+    const std::string& functionName;
     // Not owned: the table holds the user-defined functions, whose bodies hold
     // call nodes, so a shared pointer here would keep a run's whole tree and
     // table alive forever. A table that is gone finds no function.
@@ -42,8 +43,9 @@ private:
     // a load, where locking the weak pointer costs an atomic exchange per call.
     Functions::FunctionManager* table;
     std::vector<NodePointer> arguments;
-    // Where the arguments that are leaves keep what they read, for the function.
-    std::vector<Leaf> argumentLeaves;
+    // Where the arguments that are leaves keep what they read, for the function,
+    // one for each argument; none without arguments.
+    std::unique_ptr<Leaf[]> argumentLeaves;
     // Spares the hashing of the name while the table stays as it is.
     mutable Functions::FunctionManager::Lookup lookup;
 };

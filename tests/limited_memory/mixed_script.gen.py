@@ -1,6 +1,6 @@
 # A script of 1,048,576 statements of the shapes scripts are made of: assignments of
 # operators, an element store and a call, four to a block. Its tree must stay small:
-# it runs in 900 MiB of address space, where a quarter of it needs 240 MiB
+# it runs in 700 MiB of address space, where a quarter of it needs 200 MiB
 # (mixed_script_quarter), so its memory grows with its statements and no faster.
 import sys
 

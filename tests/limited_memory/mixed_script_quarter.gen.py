@@ -1,4 +1,4 @@
-# A quarter of mixed_script: 262,144 statements of the same shapes in 240 MiB of
+# A quarter of mixed_script: 262,144 statements of the same shapes in 200 MiB of
 # address space.
 import sys
 
