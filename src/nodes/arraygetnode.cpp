@@ -8,6 +8,7 @@
 #include "nodes/leftspine.h"
 #include "variables/doublevariable.h"
 #include "variables/hashtablevariable.h"
+#include "variables/stringvariable.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Nodes {
@@ -153,6 +154,12 @@ Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalS
     }
     const Types::VarType type = baseObject.getType();
     if (type == Types::VarType::ARRAY || type == Types::VarType::STRING) {
+        // The inline test: a text's letter at a number index, without its key text.
+        if (double number = 0.0; Variables::StringVariable::isPlain(baseObject) && indexValue.plainNumber(number)) {
+            if (VariablePointer letter = static_cast<Variables::StringVariable&>(baseObject).letterAt(number)) {
+                return letter;
+            }
+        }
         return baseObject.get(indexValue.toText(), token);
     }
     return fail(errorFactory().isNotAnArray(token, baseObject.getName()));

@@ -376,7 +376,12 @@ VariablePointer StringVariable::get(const std::string& key, const TokenPointer& 
         record(passable->getErrorFactory()->outOfBounds(token, getName()));
         return emptyResult;
     }
-    return create(passable, text().substr(static_cast<std::size_t>(index), 1));
+    return letter(static_cast<std::size_t>(index));
+}
+
+VariablePointer StringVariable::letter(std::size_t index) const
+{
+    return create(passable, text().substr(index, 1));
 }
 
 void StringVariable::set(const std::string&, const VariablePointer&, const TokenPointer& token)

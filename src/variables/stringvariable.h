@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,6 +73,16 @@ public:
     VariablePointer decrement(const TokenPointer& token) override;
     VariablePointer count(const TokenPointer& token) override;
     VariablePointer get(const std::string& key, const TokenPointer& token) override;
+    // What get gives for the key text of a number that is whole and within the text,
+    // without making and reading that text; null for any other number, whose
+    // element its key text gives.
+    VariablePointer letterAt(double index) const
+    {
+        if (index >= 0 && index < static_cast<double>(length) && std::trunc(index) == index) {
+            return letter(static_cast<std::size_t>(index));
+        }
+        return nullptr;
+    }
     void set(const std::string& key, const VariablePointer& element, const TokenPointer& token) override;
     void unset(const std::string& key, const TokenPointer& token) override;
     VariablePointer clone(const TokenPointer& token) override;
@@ -103,6 +114,8 @@ public:
     VariablePointer equal(const VariablePointer& other, const TokenPointer& token);
 
 private:
+    // The element at index, which is within the text: its letter as a text.
+    VariablePointer letter(std::size_t index) const;
     VariablePointer compare(DoubleVariable::Arithmetic relation, const char* operation, const VariablePointer& other,
                             const TokenPointer& token);
     VariablePointer refuseBitwise(const char* operation, const char* word, const TokenPointer& token);
