@@ -57,10 +57,10 @@ public:
     bool number(const Variables::VariablePlace::ScopePointer& globalScope,
                 const Variables::VariablePlace::ScopePointer& localScope, double& out) const
     {
-        if (const Variables::VariablePlace* const variable = place()) {
-            return variable->peekNumber(globalScope, localScope, out);
+        if (bits & literalTag) {
+            return numberOf(literal(), out);
         }
-        return numberOf(literal(), out);
+        return bits != 0 && place()->peekNumber(globalScope, localScope, out);
     }
     // The text a text literal's evaluation would give, read now; false for any
     // other leaf.

@@ -46,24 +46,25 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
             // in between, so the links follow each other here without it.
             auto* link = static_cast<RunNode*>(current);
             while (true) {
+                const Node::NodePointer* statement = link->statements.data();
+                const Node::NodePointer* const end = statement + link->statements.size();
                 bool checked = true;
-                bool first = true;
-                for (const Node::NodePointer& statement : link->statements) {
-                    if (!first) {
-                        // The statement before is a link whose rest is this one.
-                        enclosed = true;
-                        ErrorReporting::Debug::print(link->getName());
-                        if (!checked && link->mustStop(localScope)) {
-                            return link->stoppedResult(localScope);
-                        }
-                    }
-                    first = false;
-                    checked = statement != nullptr;
+                while (true) {
+                    checked = *statement != nullptr;
                     if (checked) {
-                        statement->work(globalScope, localScope, Use::Value);
+                        (*statement)->work(globalScope, localScope, Use::Value);
                         if (link->mustStop(localScope)) {
                             return link->stoppedResult(localScope);
                         }
+                    }
+                    if (++statement == end) {
+                        break;
+                    }
+                    // The statement before is a link whose rest is this one.
+                    enclosed = true;
+                    ErrorReporting::Debug::print(link->getName());
+                    if (!checked && link->mustStop(localScope)) {
+                        return link->stoppedResult(localScope);
                     }
                 }
                 if (!link->rest) {
