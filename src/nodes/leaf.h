@@ -38,8 +38,7 @@ public:
     Leaf() = default;
     // At most one of the two.
     Leaf(const Variables::VariablePlace* place, const Literal* literal)
-        : bits(place ? reinterpret_cast<std::uintptr_t>(place)
-                     : literal ? reinterpret_cast<std::uintptr_t>(literal) | literalTag : 0)
+        : bits(place ? reinterpret_cast<std::uintptr_t>(place) : reinterpret_cast<std::uintptr_t>(literal) | literalTag)
     {
     }
 
@@ -57,10 +56,10 @@ public:
     bool number(const Variables::VariablePlace::ScopePointer& globalScope,
                 const Variables::VariablePlace::ScopePointer& localScope, double& out) const
     {
-        if (bits & literalTag) {
-            return numberOf(literal(), out);
+        if (!(bits & literalTag)) {
+            return place()->peekNumber(globalScope, localScope, out);
         }
-        return bits != 0 && place()->peekNumber(globalScope, localScope, out);
+        return numberOf(literal(), out);
     }
     // The text a text literal's evaluation would give, read now; false for any
     // other leaf.
@@ -96,9 +95,10 @@ public:
 private:
     // A leaf is one word, as each operator keeps two: the place's address, or the
     // literal's with its lowest bit set, which both kinds' alignment leaves free.
+    // No leaf at all is the literal tag alone, so that a place is read after one test.
     static constexpr std::uintptr_t literalTag = 1;
     static_assert(alignof(Variables::VariablePlace) > literalTag && alignof(Literal) > literalTag);
-    std::uintptr_t bits = 0;
+    std::uintptr_t bits = literalTag;
 };
 
 // What an index leaf gives as a table's key: its number, or a text literal's text.

@@ -49,6 +49,10 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
                 const Node::NodePointer* statement = link->statements.data();
                 const Node::NodePointer* const end = statement + link->statements.size();
                 bool checked = true;
+                // Each statement is a link whose rest is the next one.
+                enclosed = enclosed || link->several;
+                // An absent statement runs nothing, and the link after it makes
+                // the entry check that no statement's own checks stood in for.
                 while (true) {
                     checked = *statement != nullptr;
                     if (checked) {
@@ -60,8 +64,6 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
                     if (++statement == end) {
                         break;
                     }
-                    // The statement before is a link whose rest is this one.
-                    enclosed = true;
                     ErrorReporting::Debug::print(link->getName());
                     if (!checked && link->mustStop(localScope)) {
                         return link->stoppedResult(localScope);
