@@ -211,7 +211,8 @@ bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, c
             bound = NumberBody::Value::ofNumber(number);
             continue;
         }
-        Variables::HashTableVariable* table = leaf.place() ? leaf.place()->peekTable(globalScope, localScope) : nullptr;
+        const Variables::VariablePlace* const place = leaf.place();
+        Variables::HashTableVariable* table = place ? place->peekTable(globalScope, localScope) : nullptr;
         if (!table) {
             return false;
         }

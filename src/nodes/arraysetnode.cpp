@@ -33,10 +33,10 @@ Result ArraySetNode::work(const ScopePointer& globalScope, const ScopePointer& l
     // or a text and a leaf value holding a number: the number goes in by the
     // table's own store. The node runs no entry check of its own, so the one its
     // leaves would pass is made here (see Leaf).
-    if (baseLeaf.place() && !mustStop(localScope)) {
+    if (const Variables::VariablePlace* const place = baseLeaf.place(); place && !mustStop(localScope)) {
         LeafKey key;
         double number = 0.0;
-        if (Variables::HashTableVariable* table = baseLeaf.place()->peekTable(globalScope, localScope);
+        if (Variables::HashTableVariable* table = place->peekTable(globalScope, localScope);
             table && key.read(indexLeaf, globalScope, localScope) &&
             valueLeaf.number(globalScope, localScope, number)) {
             if (key.isText) {

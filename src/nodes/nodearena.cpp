@@ -13,7 +13,10 @@ void* NodeArena::take(std::size_t size)
     Size& blocks = sizes[index];
     if (blocks.unused == blocks.end) {
         const std::size_t bytes = blocksPerChunk(size) * size;
-        blocks.chunks.reserve(blocks.chunks.size() + 1);
+        // Room for the chunk's entry first, so that keeping a chunk once had cannot fail.
+        if (blocks.chunks.size() == blocks.chunks.capacity()) {
+            blocks.chunks.reserve(2 * blocks.chunks.size() + 1);
+        }
         char* const chunk = static_cast<char*>(::operator new(bytes));
         blocks.chunks.push_back(chunk);
         blocks.unused = chunk;

@@ -19,7 +19,6 @@ RunNode::RunNode(std::shared_ptr<Passable> passable, TokenPointer token, std::ve
         this->statements.emplace_back();
     }
     restIsRun = this->rest && this->rest->getType() == RUN_NODE;
-    several = this->statements.size() > 1;
 }
 
 RunNode::~RunNode()

@@ -32,9 +32,6 @@ private:
     // Whether rest is another RunNode: the chain then steps on to it in place.
     // First, where it fills the end of Node's own members.
     bool restIsRun = false;
-    // Whether there are several statements: each but the last is then a link
-    // with a rest.
-    bool several = false;
     std::vector<NodePointer> statements;
     NodePointer rest;
 };

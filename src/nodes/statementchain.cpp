@@ -50,7 +50,7 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
                 const Node::NodePointer* const end = statement + link->statements.size();
                 bool checked = true;
                 // Each statement is a link whose rest is the next one.
-                enclosed = enclosed || link->several;
+                enclosed = enclosed || end - statement > 1;
                 // An absent statement runs nothing, and the link after it makes
                 // the entry check that no statement's own checks stood in for.
                 while (true) {
