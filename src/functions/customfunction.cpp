@@ -424,7 +424,7 @@ void CustomFunction::bindArguments(const TokenPointer& callToken, const ScopePoi
     // caller's scopes, never a parameter bound before them.
     for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
         const auto& argument = argumentNodes[index];
-        bind(index, argument ? argument->evaluate(globalScope, localScope, Nodes::Use::Value) : Result{}, callToken,
+        bind(index, argument ? argument->evaluate(globalScope, localScope, Nodes::Use::Read) : Result{}, callToken,
              slots);
     }
 }

@@ -24,6 +24,9 @@ Result AddVarNode::work(const ScopePointer& globalScope, const ScopePointer& loc
     }
     // A let of a name the local scope holds replaces it, a constant too, without a word.
     if (place.heldLocally(globalScope, localScope)) {
+        if (double number = 0.0; newValue.plainNumber(number) && place.renewNumber(globalScope, localScope, number)) {
+            return {};
+        }
         place.replaceLocally(globalScope, localScope, copyOf(std::move(newValue)));
         return {};
     }

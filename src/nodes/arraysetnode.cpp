@@ -6,6 +6,7 @@
 #include "errorreporting/errorfactory.h"
 #include "variables/doublevariable.h"
 #include "variables/hashtablevariable.h"
+#include "variables/stringvariable.h"
 
 namespace OrvoInterpreter::Nodes {
 
@@ -79,6 +80,23 @@ Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, cons
     const Result indexValue = indexNode->evaluate(globalScope, localScope, Use::Value);
     if (indexValue.empty()) {
         return nullptr;
+    }
+    // The inline test: an element already in a table is found by the table's
+    // own read, a number index without its key text; a missing one takes the
+    // general road below, which makes it.
+    if (Variables::HashTableVariable::isPlain(*current)) {
+        auto& table = static_cast<Variables::HashTableVariable&>(*current);
+        double index = 0.0;
+        if (indexValue.plainNumber(index)) {
+            if (VariablePointer element = table.getAt(index)) {
+                return element;
+            }
+        } else if (Variables::StringVariable::isPlain(*indexValue.heldObject())) {
+            std::string scratch;
+            if (VariablePointer element = table.getAt(indexValue.heldObject()->textView(scratch))) {
+                return element;
+            }
+        }
     }
     const std::string key = indexValue.toText();
     if (!current->get(key, token)) {

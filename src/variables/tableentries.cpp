@@ -20,6 +20,15 @@ bool keyBefore(std::string_view left, std::string_view right)
     return left.compare(right) < 0;
 }
 
+// A record's field names often share their length and first letters ("vx",
+// "vy"): the last byte tells most of them apart before any call to compare.
+bool sameKey(const std::string& held, std::string_view key)
+{
+    const std::size_t size = key.size();
+    return held.size() == size && (size == 0 || (held[size - 1] == key[size - 1] &&
+                                                 std::char_traits<char>::compare(held.data(), key.data(), size) == 0));
+}
+
 std::size_t hashOf(std::string_view key)
 {
     return std::hash<std::string_view>{}(key);
@@ -215,7 +224,7 @@ TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key)
 {
     if (buckets.empty()) {
         for (SparseEntry& entry : sparse) {
-            if (entry.key == key) {
+            if (sameKey(entry.key, key)) {
                 return &entry;
             }
         }
@@ -230,7 +239,7 @@ TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key)
         }
         if (held != deletedBucket) {
             SparseEntry& entry = sparse[held - 1];
-            if (entry.hash == hash && entry.key == key) {
+            if (entry.hash == hash && sameKey(entry.key, key)) {
                 return &entry;
             }
         }

@@ -150,6 +150,20 @@ public:
     bool heldLocally(const ScopePointer& globalScope, const ScopePointer& localScope) const;
     // Puts value there in place of what the name holds (an empty value leaves it absent).
     void replaceLocally(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer value) const;
+    // replaceLocally's inline test for a plain number: where the name holds a plain
+    // number object that nothing else holds, with no name or token of its own, that
+    // object takes the new number, as it is all that the new object would differ in;
+    // false, changing nothing, for anything else.
+    bool renewNumber(const ScopePointer& globalScope, const ScopePointer& localScope, double number) const
+    {
+        const VariablePointer& stored = slot != noSlot ? localScope->slot(slot).value : globalValue(globalScope);
+        if (!stored || stored.use_count() != 1 || !DoubleVariable::isPlain(*stored) || stored->getToken() ||
+            !stored->getName().empty()) {
+            return false;
+        }
+        static_cast<DoubleVariable&>(*stored).valueReference() = number;
+        return true;
+    }
     // Declares the name with value, which takes the name as its own; false, changing
     // nothing, for an empty value or a name that holds one.
     bool declareLocally(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer value) const;
