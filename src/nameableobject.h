@@ -25,6 +25,15 @@ public:
         }
     }
 
+    // The one kept copy of a text, for a holder that names many objects with it:
+    // adoptName then names an object with it without looking the text up.
+    static const std::string& keptText(std::string_view text)
+    {
+        const std::string* const kept = intern(text);
+        return kept ? *kept : noName;
+    }
+    void adoptName(const std::string& kept) { name = kept.empty() ? nullptr : &kept; }
+
 private:
     // Names are the script's own words (variables, parameters, functions and
     // the tables and references named after them), few and set again and

@@ -684,6 +684,16 @@ bool HashTableVariable::sharable(TableEntries& entries)
         // or fail with the walk that reached them first.
         return entries.checkState != Check::Failed;
     }
+    if (bool passes = false; levelDecides(entries, passes)) {
+        entries.checkedStamp = checkStamp;
+        if (passes) {
+            entries.checkState = Check::Passed;
+            entries.setVerified();
+        } else {
+            entries.checkState = Check::Failed;
+        }
+        return passes;
+    }
     // Depth first, one level a frame, each level's inner entries taken in turn.
     struct Frame {
         TableEntries* entries;
@@ -741,35 +751,61 @@ bool HashTableVariable::objectsPass(TableEntries& level, std::vector<TableEntrie
 {
     bool passes = true;
     level.forEachObject([&](TableSlot& slot) {
-        const VariablePointer& object = slot.object();
-        if (!passes) {
-            return;
-        }
-        const Variable& held = *object;
-        if (object.use_count() != 1 || held.getToken()) {
-            passes = false;
-        } else if (isPlainNumberOrText(held)) {
-            passes = held.getName().empty();
-        } else if (HashTableVariable::isPlain(held)) {
-            const auto& table = static_cast<const HashTableVariable&>(held);
-            passes = held.getName().empty() && !table.walking && !table.handedOut;
-            if (passes && table.entries) {
-                inner.push_back(table.entries.get());
-            }
-        } else if (&typeid(held) == &typeid(RefVariable)) {
-            // A listing follows a reference to a table, and whether it meets a
-            // table again depends on which tables are the same: the copy's
-            // inner tables must then be its own.
-            const auto& reference = static_cast<const RefVariable&>(held);
-            passes = reference.namedAfterTarget() && reference.getTarget()->getType() != Types::VarType::ARRAY;
-        } else {
-            passes = false;
+        TableEntries* innerEntries = nullptr;
+        passes = passes && objectPasses(slot.object(), innerEntries);
+        if (passes && innerEntries) {
+            inner.push_back(innerEntries);
         }
     });
     if (!passes) {
         level.checkState = TableEntries::Check::Failed;
     }
     return passes;
+}
+
+// One object of a level: whether it is held there alone and is what its copy
+// would be; an inner table that passes gives its entries to inner, to be asked in turn.
+bool HashTableVariable::objectPasses(const VariablePointer& object, TableEntries*& inner)
+{
+    const Variable& held = *object;
+    if (object.use_count() != 1 || held.getToken()) {
+        return false;
+    }
+    if (isPlainNumberOrText(held)) {
+        return held.getName().empty();
+    }
+    if (HashTableVariable::isPlain(held)) {
+        const auto& table = static_cast<const HashTableVariable&>(held);
+        inner = table.entries.get();
+        return held.getName().empty() && !table.walking && !table.handedOut;
+    }
+    if (&typeid(held) == &typeid(RefVariable)) {
+        // A listing follows a reference to a table, and whether it meets a
+        // table again depends on which tables are the same: the copy's
+        // inner tables must then be its own.
+        const auto& reference = static_cast<const RefVariable&>(held);
+        return reference.namedAfterTarget() && reference.getTarget()->getType() != Types::VarType::ARRAY;
+    }
+    return false;
+}
+
+// sharable's inline test, for a level such as a tree's node whose inner tables
+// were verified when they were copied in: its own objects decide, with no walk.
+// Undecided where an inner table's entries are not verified.
+bool HashTableVariable::levelDecides(TableEntries& level, bool& passes)
+{
+    passes = true;
+    bool decided = true;
+    level.forEachObject([&](TableSlot& slot) {
+        if (!passes) {
+            return;
+        }
+        TableEntries* inner = nullptr;
+        passes = objectPasses(slot.object(), inner);
+        decided = decided && (!inner || inner->isVerified());
+    });
+    // A failing object fails the level before any inner table is asked.
+    return decided || !passes;
 }
 
 bool HashTableVariable::copyWouldShare()

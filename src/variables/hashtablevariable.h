@@ -227,6 +227,8 @@ private:
     void copyDeeply(const std::shared_ptr<HashTableVariable>& root);
     static bool sharable(TableEntries& entries);
     static bool objectsPass(TableEntries& level, std::vector<TableEntries*>& inner);
+    static bool objectPasses(const VariablePointer& object, TableEntries*& inner);
+    static bool levelDecides(TableEntries& level, bool& passes);
     // The check of sharing now running (see sharable); a copy keeps one
     // throughout, so that what it found of a level holds while it copies.
     static inline std::uint64_t checkStamp = 0;

@@ -61,14 +61,15 @@ VariablePointer Variable::storedCopy(VariablePointer value, const TokenPointer& 
     if (value.use_count() != 1 || held.getToken()) {
         return value->clone(token);
     }
-    if (held.getName().empty()) {
-        if (isPlainNumberOrText(held)) {
-            return value;
-        }
-        // A new table (as array or jsonDecode give) need not be built a second time.
-        if (HashTableVariable::isPlain(held) && static_cast<HashTableVariable&>(held).copyWouldShare()) {
-            return value;
-        }
+    if (held.getName().empty() && isPlainNumberOrText(held)) {
+        return value;
+    }
+    // A new table (as array or jsonDecode give) need not be built a second time,
+    // nor one that a return hands out: where the copy would share its entries,
+    // the name is all that it would differ in.
+    if (HashTableVariable::isPlain(held) && static_cast<HashTableVariable&>(held).copyWouldShare()) {
+        held.setName({});
+        return value;
     }
     // A new reference, as ref gives: its copy would refer to the same target under the same name.
     if (&typeid(held) == &typeid(RefVariable) && static_cast<const RefVariable&>(held).namedAfterTarget()) {

@@ -9,7 +9,7 @@ namespace OrvoInterpreter::Variables {
 
 class VariableNames {
 public:
-    // The shared copy of name; it lives as long as the process.
+    // The shared copy of name, the one NameableObject keeps; it lives as long as the process.
     static const std::string& intern(const std::string& name);
 };
 

@@ -68,7 +68,7 @@ bool VariablePlace::declareLocally(const ScopePointer& globalScope, const ScopeP
     if (!value || CallSlots::holds(own)) {
         return false;
     }
-    value->setName(*variableName);
+    value->adoptName(*variableName);
     localScope->getSlots().store(own, std::move(value));
     return true;
 }
