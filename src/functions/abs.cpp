@@ -12,7 +12,7 @@ Abs::Abs(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("abs");
 }
 
-Function::VariablePointer Abs::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Abs::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Acos::Acos(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("acos");
 }
 
-Function::VariablePointer Acos::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Acos::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

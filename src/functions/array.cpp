@@ -13,7 +13,7 @@ Array::Array(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 
 // The arguments are deliberately neither counted nor evaluated: array(f()) does
 // not call f, and an undeclared name among them records nothing.
-Array::VariablePointer Array::execute(const TokenPointer&, const ScopePointer&, const ScopePointer&, const NodeList&)
+Variables::Result Array::execute(const TokenPointer&, const ScopePointer&, const ScopePointer&, const NodeList&)
 {
     return Variables::HashTableVariable::create(passable);
 }

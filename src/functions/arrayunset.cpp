@@ -14,7 +14,7 @@ ArrayUnset::ArrayUnset(std::shared_ptr<Passable> passable) : Function(std::move(
 }
 
 // arrayUnset(table, key): the key is the second value's text; an absent key changes nothing.
-ArrayUnset::VariablePointer ArrayUnset::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result ArrayUnset::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                 const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -15,7 +15,7 @@ Asc::Asc(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 }
 
 // A text of any other length gives the empty result without an error, as the language does.
-Asc::VariablePointer Asc::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Asc::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Asin::Asin(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("asin");
 }
 
-Function::VariablePointer Asin::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Asin::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Atan::Atan(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("atan");
 }
 
-Function::VariablePointer Atan::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Atan::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

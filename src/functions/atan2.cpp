@@ -12,7 +12,7 @@ Atan2::Atan2(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("atan2");
 }
 
-Function::VariablePointer Atan2::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Atan2::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                          const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

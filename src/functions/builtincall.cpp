@@ -151,16 +151,6 @@ BuiltinCall::VariablePointer BuiltinCall::failOther(const std::string& what) con
     return fail(errorFactory().otherFunctionError(token, functionName(), what));
 }
 
-BuiltinCall::VariablePointer BuiltinCall::number(double number) const
-{
-    return Variables::DoubleVariable::create(passable(), number);
-}
-
-BuiltinCall::VariablePointer BuiltinCall::truth(bool truth) const
-{
-    return number(truth ? 1.0 : 0.0);
-}
-
 BuiltinCall::VariablePointer BuiltinCall::text(std::string text) const
 {
     return Variables::StringVariable::create(passable(), std::move(text));
@@ -169,6 +159,11 @@ BuiltinCall::VariablePointer BuiltinCall::text(std::string text) const
 BuiltinCall::VariablePointer BuiltinCall::textCopy(std::string_view bytes) const
 {
     return Variables::StringVariable::create(passable(), bytes);
+}
+
+BuiltinCall::VariablePointer BuiltinCall::numberObject(double number) const
+{
+    return Variables::DoubleVariable::create(passable(), number);
 }
 
 std::shared_ptr<Variables::HashTableVariable> BuiltinCall::table() const

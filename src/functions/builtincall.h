@@ -8,7 +8,7 @@
 // makes the result values and runs work under the three-clause handler for
 // standard exceptions.
 //
-//     VariablePointer Abs::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+//     Result Abs::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
 //                                  const ScopePointer& localScope, const NodeList& argumentNodes)
 //     {
 //         BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
@@ -112,10 +112,12 @@ public:
     VariablePointer failOutOfRange(const std::string& what) const;
     VariablePointer failOther(const std::string& what) const;
 
-    // Results: a new number, 1 or 0, a new text with an empty name (textCopy:
+    // Results: a new number (bare: nothing else holds it), 1 or 0, a new text with an empty name (textCopy:
     // holding the bytes a view shows), a new empty table.
-    VariablePointer number(double number) const;
-    VariablePointer truth(bool truth) const;
+    Variables::Result number(double number) const { return Variables::Result::ofNumber(number); }
+    // A new number object, for a built-in that puts it into a table it makes.
+    VariablePointer numberObject(double number) const;
+    Variables::Result truth(bool truth) const { return number(truth ? 1.0 : 0.0); }
     VariablePointer text(std::string text) const;
     VariablePointer textCopy(std::string_view bytes) const;
     std::shared_ptr<Variables::HashTableVariable> table() const;
@@ -126,7 +128,7 @@ public:
     // passed on: it ends the run with the out-of-memory error, not as this
     // built-in's failure.
     template <typename Work>
-    VariablePointer guarded(Work&& work) const
+    auto guarded(Work&& work) const -> decltype(work())
     {
         try {
             return work();

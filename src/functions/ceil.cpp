@@ -12,7 +12,7 @@ Ceil::Ceil(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("ceil");
 }
 
-Function::VariablePointer Ceil::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Ceil::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -16,7 +16,7 @@ Cha::Cha(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 }
 
 // Only the low 8 bits count, so 321 gives "A" and -1 the byte 0xFF, and asc undoes it.
-Cha::VariablePointer Cha::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Cha::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -14,7 +14,7 @@ ClockFunction::ClockFunction(std::shared_ptr<Passable> passable) : Function(std:
 }
 
 // Ticks, not seconds (CLOCKS_PER_SEC of them per second); -1 when the processor time is unavailable.
-ClockFunction::VariablePointer ClockFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result ClockFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -24,7 +24,7 @@ Command::Command(std::shared_ptr<Passable> passable) : Function(std::move(passab
 
 // Only the first argument node that is present is evaluated; the rest are
 // neither evaluated nor used.
-Command::VariablePointer Command::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Command::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                           const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Cos::Cos(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("cos");
 }
 
-Function::VariablePointer Cos::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Cos::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -9,8 +9,11 @@ class Count final : public Function {
 public:
     explicit Count(std::shared_ptr<Passable> passable);
 
-    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
-                            const ScopePointer& localScope, const NodeList& argumentNodes) override;
+    Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                              const ScopePointer& localScope, const NodeList& argumentNodes) override;
+    // The inline test of count and len: a table's entries or a text's bytes,
+    // as their own count gives them, without a number object.
+    static bool plainCount(const Variables::Variable& value, double& out);
 };
 
 } // namespace OrvoInterpreter::Functions

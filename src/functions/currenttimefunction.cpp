@@ -16,7 +16,7 @@ CurrentTimeFunction::CurrentTimeFunction(std::shared_ptr<Passable> passable) : F
 
 // The argument is converted only for the conversion's own errors (a table
 // records one); its number never reaches the result.
-CurrentTimeFunction::VariablePointer CurrentTimeFunction::execute(const TokenPointer& callToken,
+Variables::Result CurrentTimeFunction::execute(const TokenPointer& callToken,
                                                                   const ScopePointer& globalScope,
                                                                   const ScopePointer& localScope,
                                                                   const NodeList& argumentNodes)

@@ -296,10 +296,10 @@ private:
     const ScopePointer* scope;
 };
 
-Function::VariablePointer CustomFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result CustomFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
-    return call(callToken, globalScope, localScope, argumentNodes).toObject(passable);
+    return call(callToken, globalScope, localScope, argumentNodes);
 }
 
 Result CustomFunction::call(const TokenPointer& callToken, const ScopePointer& globalScope,

@@ -28,7 +28,7 @@ public:
                    std::vector<std::string> parameterNames, std::shared_ptr<Nodes::Node> body,
                    std::size_t slotCount);
 
-    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+    Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
     Variables::Result call(const TokenPointer& callToken, const ScopePointer& globalScope,
                            const ScopePointer& localScope, const NodeList& argumentNodes,

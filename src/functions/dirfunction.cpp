@@ -29,7 +29,7 @@ DirFunction::DirFunction(std::shared_ptr<Passable> passable) : Function(std::mov
 
 // Entries keep the order the system delivers them in, "." and ".." included;
 // a path that does not open as a directory gives the empty table.
-DirFunction::VariablePointer DirFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result DirFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

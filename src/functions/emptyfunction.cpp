@@ -13,7 +13,7 @@ EmptyFunction::EmptyFunction(std::shared_ptr<Passable> passable) : Function(std:
     setName("EmptyFunction");
 }
 
-Function::VariablePointer EmptyFunction::execute(const TokenPointer& callToken, const ScopePointer&,
+Variables::Result EmptyFunction::execute(const TokenPointer& callToken, const ScopePointer&,
                                                  const ScopePointer&, const NodeList&)
 {
     passable->getErrorManager()->add(passable->getErrorFactory()->functionNotDeclared(callToken, getName()));

@@ -12,7 +12,7 @@ Exp::Exp(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("exp");
 }
 
-Function::VariablePointer Exp::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Exp::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

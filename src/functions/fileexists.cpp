@@ -13,7 +13,7 @@ FileExists::FileExists(std::shared_ptr<Passable> passable) : Function(std::move(
 
 // A wrong count answers 0, not the empty result; a missing or empty argument
 // gives the empty result.
-FileExists::VariablePointer FileExists::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result FileExists::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                 const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ FileRead::FileRead(std::shared_ptr<Passable> passable) : Function(std::move(pass
 }
 
 // A file that cannot be read gives the empty text and no error.
-FileRead::VariablePointer FileRead::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result FileRead::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                             const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -15,7 +15,7 @@ FileWrite::FileWrite(std::shared_ptr<Passable> passable) : Function(std::move(pa
 
 // Every failure after the count check answers 0 rather than the empty
 // result, so a script can test the outcome directly.
-FileWrite::VariablePointer FileWrite::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result FileWrite::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                               const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Floor::Floor(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("floor");
 }
 
-Function::VariablePointer Floor::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Floor::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                          const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -42,14 +42,13 @@ public:
     Function& operator=(const Function&) = delete;
 
     // One call. Arguments are evaluated in the caller's scopes; failures are
-    // recorded at callToken and give the empty pointer; nothing is thrown.
-    virtual VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                    const ScopePointer& localScope, const NodeList& argumentNodes) = 0;
-    // The same call as the call node makes it: the result as a Result, in which
-    // a plain number may come bare (a user-defined function's return of one).
-    // With argumentLeaves (one per argument node) the caller's entry check has
-    // just passed, so that the leaves among the arguments may be read in place
-    // (see Nodes::Leaf).
+    // recorded at callToken and give the empty result; nothing is thrown. A
+    // plain number may come bare: it is a new number, which nothing else holds.
+    virtual Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                                      const ScopePointer& localScope, const NodeList& argumentNodes) = 0;
+    // The same call as the call node makes it. With argumentLeaves (one per
+    // argument node) the caller's entry check has just passed, so that the
+    // leaves among the arguments may be read in place (see Nodes::Leaf).
     virtual Variables::Result call(const TokenPointer& callToken, const ScopePointer& globalScope,
                                    const ScopePointer& localScope, const NodeList& argumentNodes,
                                    const Nodes::Leaf* argumentLeaves = nullptr)

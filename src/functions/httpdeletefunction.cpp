@@ -10,7 +10,7 @@ HttpDeleteFunction::HttpDeleteFunction(std::shared_ptr<Passable> passable) : Fun
     setName("httpDelete");
 }
 
-HttpDeleteFunction::VariablePointer HttpDeleteFunction::execute(const TokenPointer& callToken,
+Variables::Result HttpDeleteFunction::execute(const TokenPointer& callToken,
                                                                 const ScopePointer& globalScope,
                                                                 const ScopePointer& localScope,
                                                                 const NodeList& argumentNodes)

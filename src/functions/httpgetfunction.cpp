@@ -10,7 +10,7 @@ HttpGetFunction::HttpGetFunction(std::shared_ptr<Passable> passable) : Function(
     setName("httpGet");
 }
 
-HttpGetFunction::VariablePointer HttpGetFunction::execute(const TokenPointer& callToken,
+Variables::Result HttpGetFunction::execute(const TokenPointer& callToken,
                                                           const ScopePointer& globalScope,
                                                           const ScopePointer& localScope,
                                                           const NodeList& argumentNodes)

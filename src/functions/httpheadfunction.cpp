@@ -10,7 +10,7 @@ HttpHeadFunction::HttpHeadFunction(std::shared_ptr<Passable> passable) : Functio
     setName("httpHead");
 }
 
-HttpHeadFunction::VariablePointer HttpHeadFunction::execute(const TokenPointer& callToken,
+Variables::Result HttpHeadFunction::execute(const TokenPointer& callToken,
                                                             const ScopePointer& globalScope,
                                                             const ScopePointer& localScope,
                                                             const NodeList& argumentNodes)

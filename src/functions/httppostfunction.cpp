@@ -10,7 +10,7 @@ HttpPostFunction::HttpPostFunction(std::shared_ptr<Passable> passable) : Functio
     setName("httpPost");
 }
 
-HttpPostFunction::VariablePointer HttpPostFunction::execute(const TokenPointer& callToken,
+Variables::Result HttpPostFunction::execute(const TokenPointer& callToken,
                                                             const ScopePointer& globalScope,
                                                             const ScopePointer& localScope,
                                                             const NodeList& argumentNodes)

@@ -10,7 +10,7 @@ HttpPutFunction::HttpPutFunction(std::shared_ptr<Passable> passable) : Function(
     setName("httpPut");
 }
 
-HttpPutFunction::VariablePointer HttpPutFunction::execute(const TokenPointer& callToken,
+Variables::Result HttpPutFunction::execute(const TokenPointer& callToken,
                                                           const ScopePointer& globalScope,
                                                           const ScopePointer& localScope,
                                                           const NodeList& argumentNodes)

@@ -219,8 +219,8 @@ VariablePointer transfer(const BuiltinCall& call, Method method, const std::stri
     handle.reset();
 
     const auto table = call.table();
-    table->set("response_code", call.number(static_cast<double>(responseCode)), nullptr);
-    table->set("elapsed", call.number(elapsed), nullptr);
+    table->set("response_code", call.numberObject(static_cast<double>(responseCode)), nullptr);
+    table->set("elapsed", call.numberObject(elapsed), nullptr);
     table->set("response_string", call.text(std::move(response)), nullptr);
     table->set("header_string", call.text(std::move(headers)), nullptr);
     return table;

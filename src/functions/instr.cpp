@@ -15,7 +15,7 @@ InStr::InStr(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("inStr");
 }
 
-InStr::VariablePointer InStr::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result InStr::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -16,7 +16,7 @@ InStrRev::InStrRev(std::shared_ptr<Passable> passable) : Function(std::move(pass
 }
 
 // The second text is a set of bytes, not a substring: "lo" in "hello" finds the 'o'.
-InStrRev::VariablePointer InStrRev::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result InStrRev::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                             const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

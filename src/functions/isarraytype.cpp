@@ -11,7 +11,7 @@ IsArrayType::IsArrayType(std::shared_ptr<Passable> passable) : Function(std::mov
     setName("isArray");
 }
 
-Function::VariablePointer IsArrayType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result IsArrayType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

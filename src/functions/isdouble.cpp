@@ -10,7 +10,7 @@ IsDouble::IsDouble(std::shared_ptr<Passable> passable) : Function(std::move(pass
     setName("isDouble");
 }
 
-Function::VariablePointer IsDouble::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result IsDouble::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                             const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

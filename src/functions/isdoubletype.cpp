@@ -11,7 +11,7 @@ IsDoubleType::IsDoubleType(std::shared_ptr<Passable> passable) : Function(std::m
     setName("isDoubleType");
 }
 
-Function::VariablePointer IsDoubleType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result IsDoubleType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                 const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

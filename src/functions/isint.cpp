@@ -10,7 +10,7 @@ IsInt::IsInt(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("isInt");
 }
 
-Function::VariablePointer IsInt::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result IsInt::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                          const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -11,7 +11,7 @@ IsIntType::IsIntType(std::shared_ptr<Passable> passable) : Function(std::move(pa
     setName("isIntType");
 }
 
-Function::VariablePointer IsIntType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result IsIntType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                              const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

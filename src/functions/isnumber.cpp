@@ -10,7 +10,7 @@ IsNumber::IsNumber(std::shared_ptr<Passable> passable) : Function(std::move(pass
     setName("isNumber");
 }
 
-Function::VariablePointer IsNumber::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result IsNumber::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                             const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

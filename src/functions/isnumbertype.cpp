@@ -11,7 +11,7 @@ IsNumberType::IsNumberType(std::shared_ptr<Passable> passable) : Function(std::m
     setName("isNumberType");
 }
 
-Function::VariablePointer IsNumberType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result IsNumberType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                 const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -11,7 +11,7 @@ IsStringType::IsStringType(std::shared_ptr<Passable> passable) : Function(std::m
     setName("isStringType");
 }
 
-Function::VariablePointer IsStringType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result IsStringType::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                 const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -40,7 +40,7 @@ JSONDecodeFunction::JSONDecodeFunction(std::shared_ptr<Passable> passable) : Fun
 
 // No count rule: only the first argument is read, and a missing or empty one
 // gives the empty result without an error, as text the reader cannot read does.
-JSONDecodeFunction::VariablePointer JSONDecodeFunction::execute(const TokenPointer& callToken,
+Variables::Result JSONDecodeFunction::execute(const TokenPointer& callToken,
                                                                 const ScopePointer& globalScope,
                                                                 const ScopePointer& localScope,
                                                                 const NodeList& argumentNodes)

@@ -22,7 +22,7 @@ public:
 
     explicit JSONDecodeFunction(std::shared_ptr<Passable> passable);
 
-    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+    Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
 
     // Reads one element from the start of json; whatever follows it is ignored.

@@ -13,7 +13,7 @@ JSONEncodeFunction::JSONEncodeFunction(std::shared_ptr<Passable> passable) : Fun
 }
 
 // Texts and keys are written unescaped, exactly as the values write them.
-JSONEncodeFunction::VariablePointer JSONEncodeFunction::execute(const TokenPointer& callToken,
+Variables::Result JSONEncodeFunction::execute(const TokenPointer& callToken,
                                                                 const ScopePointer& globalScope,
                                                                 const ScopePointer& localScope,
                                                                 const NodeList& argumentNodes)

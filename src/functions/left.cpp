@@ -16,7 +16,7 @@ Left::Left(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 }
 
 // A negative count widens past every length and so takes the whole text.
-Left::VariablePointer Left::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Left::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

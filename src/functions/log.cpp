@@ -12,7 +12,7 @@ Log::Log(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("log");
 }
 
-Function::VariablePointer Log::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Log::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

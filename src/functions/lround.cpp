@@ -14,7 +14,7 @@ LRound::LRound(std::shared_ptr<Passable> passable) : Function(std::move(passable
     setName("round");
 }
 
-Function::VariablePointer LRound::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result LRound::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                           const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -10,7 +10,7 @@ class LRound final : public Function {
 public:
     explicit LRound(std::shared_ptr<Passable> passable);
 
-    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+    Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
 };
 

@@ -12,7 +12,7 @@ LTrim::LTrim(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("lTrim");
 }
 
-LTrim::VariablePointer LTrim::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result LTrim::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

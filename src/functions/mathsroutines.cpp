@@ -7,7 +7,7 @@ namespace OrvoInterpreter::Functions {
 
 using VariablePointer = BuiltinCall::VariablePointer;
 
-VariablePointer MathsRoutines::unary(BuiltinCall& call, UnaryRoutine routine)
+Variables::Result MathsRoutines::unary(BuiltinCall& call, UnaryRoutine routine)
 {
     if (!call.exactly(1)) {
         return {};
@@ -16,7 +16,7 @@ VariablePointer MathsRoutines::unary(BuiltinCall& call, UnaryRoutine routine)
     return call.guarded([&] { return call.number(routine(call.value(0)->toDouble())); });
 }
 
-VariablePointer MathsRoutines::binary(BuiltinCall& call, BinaryRoutine routine)
+Variables::Result MathsRoutines::binary(BuiltinCall& call, BinaryRoutine routine)
 {
     if (!call.exactly(2)) {
         return {};
@@ -29,7 +29,7 @@ VariablePointer MathsRoutines::binary(BuiltinCall& call, BinaryRoutine routine)
     });
 }
 
-VariablePointer MathsRoutines::extreme(BuiltinCall& call, double start, Replaces replaces)
+Variables::Result MathsRoutines::extreme(BuiltinCall& call, double start, Replaces replaces)
 {
     if (!call.expectAtLeast(2)) {
         return {};

@@ -16,12 +16,12 @@ public:
     MathsRoutines() = delete;
 
     // Exactly one argument; the routine of its number, under the exception handler.
-    static BuiltinCall::VariablePointer unary(BuiltinCall& call, UnaryRoutine routine);
+    static Variables::Result unary(BuiltinCall& call, UnaryRoutine routine);
     // Exactly two arguments, both evaluated before either is converted.
-    static BuiltinCall::VariablePointer binary(BuiltinCall& call, BinaryRoutine routine);
+    static Variables::Result binary(BuiltinCall& call, BinaryRoutine routine);
     // Two or more arguments: missing nodes are passed over, the first argument
     // without a value ends the call, and a NaN never replaces the extreme.
-    static BuiltinCall::VariablePointer extreme(BuiltinCall& call, double start, Replaces replaces);
+    static Variables::Result extreme(BuiltinCall& call, double start, Replaces replaces);
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -12,7 +12,7 @@ Max::Max(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("max");
 }
 
-Function::VariablePointer Max::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Max::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -17,7 +17,7 @@ Mid::Mid(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 
 // A position outside the text records the out-of-range error and still answers with
 // the whole text: the one built-in of its family that gives a value after its own error.
-Mid::VariablePointer Mid::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Mid::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Min::Min(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("min");
 }
 
-Function::VariablePointer Min::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Min::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Month::Month(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("month");
 }
 
-Month::VariablePointer Month::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Month::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

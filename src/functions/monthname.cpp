@@ -12,7 +12,7 @@ MonthName::MonthName(std::shared_ptr<Passable> passable) : Function(std::move(pa
     setName("monthName");
 }
 
-MonthName::VariablePointer MonthName::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result MonthName::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                               const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

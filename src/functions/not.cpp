@@ -11,7 +11,7 @@ Not::Not(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("not");
 }
 
-Function::VariablePointer Not::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Not::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -13,7 +13,7 @@ Now::Now(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("now");
 }
 
-Now::VariablePointer Now::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Now::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Pow::Pow(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("pow");
 }
 
-Function::VariablePointer Pow::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Pow::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

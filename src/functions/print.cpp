@@ -15,7 +15,7 @@ Print::Print(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 
 // No count rule. A missing node stops the call, while an argument that gives
 // no value is passed over silently; lines already written stay written.
-Print::VariablePointer Print::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Print::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -17,7 +17,7 @@ Random::Random(std::shared_ptr<Passable> passable) : Function(std::move(passable
 
 // The first draw only feeds the new seed, so calls within one second still
 // differ; the seed is the time's low 32 bits plus that draw, wrapping.
-Random::VariablePointer Random::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Random::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -14,7 +14,7 @@ RefFunction::RefFunction(std::shared_ptr<Passable> passable) : Function(std::mov
 
 // The reference targets the very object the argument yields, so ref(v) shares
 // v's stored value rather than a copy.
-RefFunction::VariablePointer RefFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result RefFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

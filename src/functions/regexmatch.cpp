@@ -16,7 +16,7 @@ RegexMatch::RegexMatch(std::shared_ptr<Passable> passable) : Function(std::move(
 }
 
 // Keys "0" (the whole text) to the group count; a group that took no part holds the empty text.
-RegexMatch::VariablePointer RegexMatch::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result RegexMatch::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                 const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -15,7 +15,7 @@ RegexReplace::RegexReplace(std::shared_ptr<Passable> passable) : Function(std::m
     setName("regexReplace");
 }
 
-RegexReplace::VariablePointer RegexReplace::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result RegexReplace::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

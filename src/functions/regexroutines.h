@@ -25,7 +25,7 @@ public:
     // grammar and work(subject, pattern, format) runs under a handler for the
     // engine's errors only, which records "'<own name>' :<what>".
     template <typename Work>
-    static BuiltinCall::VariablePointer run(BuiltinCall& call, long count, Work&& work)
+    static Variables::Result run(BuiltinCall& call, long count, Work&& work)
     {
         if (!call.exactly(count)) {
             return {};

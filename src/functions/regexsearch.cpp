@@ -14,7 +14,7 @@ RegexSearch::RegexSearch(std::shared_ptr<Passable> passable) : Function(std::mov
     setName("regexSearch");
 }
 
-RegexSearch::VariablePointer RegexSearch::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result RegexSearch::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -15,7 +15,7 @@ Replace::Replace(std::shared_ptr<Passable> passable) : Function(std::move(passab
 
 // Without an occurrence the text comes back unchanged; an empty search text matches
 // at the start, so the replacement goes in front.
-Replace::VariablePointer Replace::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Replace::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                           const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -10,7 +10,7 @@ class Replace final : public Function {
 public:
     explicit Replace(std::shared_ptr<Passable> passable);
 
-    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+    Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
 };
 

@@ -17,7 +17,7 @@ Right::Right(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 
 // The start is computed unsigned on purpose: a count that is negative or above the
 // length puts it past the end, and the cut's out-of-range exception reports that.
-Right::VariablePointer Right::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Right::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

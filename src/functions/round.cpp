@@ -12,7 +12,7 @@ Round::Round(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("round");
 }
 
-Function::VariablePointer Round::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Round::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                          const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ RTrim::RTrim(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("rTrim");
 }
 
-RTrim::VariablePointer RTrim::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result RTrim::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

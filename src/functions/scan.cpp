@@ -15,7 +15,7 @@ Scan::Scan(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 
 // No count rule. Unlike print, a missing node is passed over without reading a
 // line, while an argument that gives no value stops the call.
-Scan::VariablePointer Scan::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Scan::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

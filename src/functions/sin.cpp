@@ -12,7 +12,7 @@ Sin::Sin(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("sin");
 }
 
-Function::VariablePointer Sin::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Sin::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -15,7 +15,7 @@ SleepFunction::SleepFunction(std::shared_ptr<Passable> passable) : Function(std:
 }
 
 // Only numbers are accepted; a text of digits is refused like a table.
-SleepFunction::VariablePointer SleepFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result SleepFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

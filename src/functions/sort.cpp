@@ -13,7 +13,7 @@ Sort::Sort(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 }
 
 // The argument table stays as it is; a number or a text refuses with its own error.
-Sort::VariablePointer Sort::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Sort::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -18,7 +18,7 @@ Space::Space(std::shared_ptr<Passable> passable) : Function(std::move(passable))
 
 // The language counts blanks with a 32-bit counter; a longer text is refused instead of
 // overflowing it. NaN and infinities convert to INT64_MIN and so give the empty text.
-Space::VariablePointer Space::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Space::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ class Space final : public Function {
 public:
     explicit Space(std::shared_ptr<Passable> passable);
 
-    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+    Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
 
 private:

@@ -12,7 +12,7 @@ Sqrt::Sqrt(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("sqrt");
 }
 
-Function::VariablePointer Sqrt::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Sqrt::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Str::Str(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("str");
 }
 
-Str::VariablePointer Str::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Str::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

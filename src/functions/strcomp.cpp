@@ -15,7 +15,7 @@ StrComp::StrComp(std::shared_ptr<Passable> passable) : Function(std::move(passab
 }
 
 // The comparison's own result, not reduced to -1, 0 or 1; numbers compare as their texts.
-StrComp::VariablePointer StrComp::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result StrComp::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                           const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

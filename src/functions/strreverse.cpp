@@ -15,7 +15,7 @@ StrReverse::StrReverse(std::shared_ptr<Passable> passable) : Function(std::move(
 }
 
 // Bytes, not characters: a multi-byte UTF-8 character comes out with its bytes swapped.
-StrReverse::VariablePointer StrReverse::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result StrReverse::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                 const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

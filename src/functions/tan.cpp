@@ -12,7 +12,7 @@ Tan::Tan(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("tan");
 }
 
-Function::VariablePointer Tan::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Tan::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

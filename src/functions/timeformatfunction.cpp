@@ -25,7 +25,7 @@ TimeFormatFunction::TimeFormatFunction(std::shared_ptr<Passable> passable) : Fun
 // The time is converted before the format is looked at, and keeps all 64
 // bits. An empty value is reported under its node's name; a missing second
 // node, which has none, under the first node's.
-TimeFormatFunction::VariablePointer TimeFormatFunction::execute(const TokenPointer& callToken,
+Variables::Result TimeFormatFunction::execute(const TokenPointer& callToken,
                                                                 const ScopePointer& globalScope,
                                                                 const ScopePointer& localScope,
                                                                 const NodeList& argumentNodes)

@@ -12,7 +12,7 @@ ToDouble::ToDouble(std::shared_ptr<Passable> passable) : Function(std::move(pass
     setName("toDouble");
 }
 
-Function::VariablePointer ToDouble::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result ToDouble::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                             const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

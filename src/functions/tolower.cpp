@@ -12,7 +12,7 @@ ToLower::ToLower(std::shared_ptr<Passable> passable) : Function(std::move(passab
     setName("toLower");
 }
 
-ToLower::VariablePointer ToLower::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result ToLower::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                           const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

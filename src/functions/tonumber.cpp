@@ -12,7 +12,7 @@ ToNumber::ToNumber(std::shared_ptr<Passable> passable) : Function(std::move(pass
     setName("toInt");
 }
 
-Function::VariablePointer ToNumber::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result ToNumber::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                             const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

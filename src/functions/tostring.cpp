@@ -13,7 +13,7 @@ ToString::ToString(std::shared_ptr<Passable> passable) : Function(std::move(pass
 }
 
 // The same work as "str", under a name of its own.
-ToString::VariablePointer ToString::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result ToString::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                             const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

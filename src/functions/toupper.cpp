@@ -12,7 +12,7 @@ ToUpper::ToUpper(std::shared_ptr<Passable> passable) : Function(std::move(passab
     setName("toUpper");
 }
 
-ToUpper::VariablePointer ToUpper::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result ToUpper::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                           const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

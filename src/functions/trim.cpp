@@ -13,7 +13,7 @@ Trim::Trim(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("trim");
 }
 
-Trim::VariablePointer Trim::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Trim::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

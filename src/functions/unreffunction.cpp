@@ -13,7 +13,7 @@ UnrefFunction::UnrefFunction(std::shared_ptr<Passable> passable) : Function(std:
 }
 
 // Hands out objects, never copies: a reference's target itself, or the argument value itself.
-UnrefFunction::VariablePointer UnrefFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result UnrefFunction::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -8,7 +8,7 @@
 
 namespace OrvoInterpreter::Functions {
 
-BuiltinCall::VariablePointer ValueTests::answer(BuiltinCall& call, Test test)
+Variables::Result ValueTests::answer(BuiltinCall& call, Test test)
 {
     if (!call.exactly(1)) {
         return {};

@@ -17,7 +17,7 @@ public:
     ValueTests() = delete;
 
     // Exactly one argument; 1 when the test holds for its value, else 0.
-    static BuiltinCall::VariablePointer answer(BuiltinCall& call, Test test);
+    static Variables::Result answer(BuiltinCall& call, Test test);
 
     // The text tests read the value's printed text.
     static bool printsAsInteger(Variables::Variable& value);

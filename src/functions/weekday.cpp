@@ -12,7 +12,7 @@ Weekday::Weekday(std::shared_ptr<Passable> passable) : Function(std::move(passab
     setName("weekday");
 }
 
-Weekday::VariablePointer Weekday::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Weekday::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                           const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ WeekdayName::WeekdayName(std::shared_ptr<Passable> passable) : Function(std::mov
     setName("weekdayName");
 }
 
-WeekdayName::VariablePointer WeekdayName::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result WeekdayName::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

@@ -12,7 +12,7 @@ Year::Year(std::shared_ptr<Passable> passable) : Function(std::move(passable))
     setName("year");
 }
 
-Year::VariablePointer Year::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+Variables::Result Year::execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);

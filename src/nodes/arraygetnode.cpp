@@ -53,6 +53,27 @@ inline Variables::HashTableVariable* ArrayGetNode::peekLevel(const ScopePointer&
     return table && key.read(indexLeaf, globalScope, localScope) ? table : nullptr;
 }
 
+// One level: an index that changes nothing runs after the table is found, as
+// it would after the base's read; its value then reads the table as finish does.
+inline bool ArrayGetNode::readOneLevel(const ScopePointer& globalScope, const ScopePointer& localScope, Use use,
+                                       Result& out)
+{
+    Variables::HashTableVariable* table = baseLeaf.place()->peekTable(globalScope, localScope);
+    if (!table) {
+        return false;
+    }
+    if (LeafKey key; key.read(indexLeaf, globalScope, localScope)) {
+        out = key.isText ? table->readAt(key.text, use, keyHint) : table->readAt(key.number, use);
+        return true;
+    }
+    if (mayChange(index)) {
+        return false;
+    }
+    const Result indexValue = index->evaluate(globalScope, localScope, Use::Value);
+    out = indexValue.empty() ? failInvalidIndex() : readFrom(*table, indexValue, use);
+    return true;
+}
+
 // The inline test: a variable holding a table, read at leaves holding numbers or
 // texts, one level by the table's own element read, or several (a[i][j]), each
 // inner table read in place, for a number element whose value alone is read: any
@@ -66,17 +87,16 @@ inline bool ArrayGetNode::readPeeked(const ScopePointer& globalScope, const Scop
     if (peekedChain == 0 || (peekedChain > 1 && !takesValue(use)) || mustStop(localScope)) {
         return false;
     }
+    if (peekedChain == 1) {
+        return readOneLevel(globalScope, localScope, use, out);
+    }
     LeafKey key;
     Variables::HashTableVariable* table = peekLevel(globalScope, localScope, key);
     if (!table) {
         return false;
     }
-    if (peekedChain == 1) {
-        out = key.isText ? table->readAt(key.text, use) : table->readAt(key.number, use);
-        return true;
-    }
     double number = 0.0;
-    if (!(key.isText ? table->peekNumberAt(key.text, number) : table->peekNumberAt(key.number, number))) {
+    if (!(key.isText ? table->peekNumberAt(key.text, number, keyHint) : table->peekNumberAt(key.number, number))) {
         return false;
     }
     out = Result::ofNumber(number);
@@ -124,7 +144,7 @@ Variables::HashTableVariable* ArrayGetNode::peekTable(const ScopePointer& global
     if (!table) {
         return nullptr;
     }
-    return key.isText ? table->peekTableAt(key.text) : table->peekTableAt(key.number);
+    return key.isText ? table->peekTableAt(key.text, keyHint) : table->peekTableAt(key.number);
 }
 
 Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalScope, const ScopePointer& localScope,
@@ -135,7 +155,7 @@ Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalS
         return failInvalidExpression();
     }
     if (indexValue.empty()) {
-        return fail(errorFactory().invalidIndex(token, getName()));
+        return failInvalidIndex();
     }
     // A bare number (a return value met by the base's entry check) has no name.
     if (baseValue.isBare()) {
@@ -145,12 +165,7 @@ Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalS
     // The inline test: a table is read by its own element read, a number index
     // without its key text.
     if (Variables::HashTableVariable::isPlain(baseObject)) {
-        auto& table = static_cast<Variables::HashTableVariable&>(baseObject);
-        if (double number = 0.0; indexValue.plainNumber(number)) {
-            return table.readAt(number, use);
-        }
-        std::string scratch;
-        return table.readAt(indexValue.heldObject()->textView(scratch), use);
+        return readFrom(static_cast<Variables::HashTableVariable&>(baseObject), indexValue, use);
     }
     const Types::VarType type = baseObject.getType();
     if (type == Types::VarType::ARRAY || type == Types::VarType::STRING) {
@@ -163,6 +178,20 @@ Result ArrayGetNode::finish(const Result& baseValue, const ScopePointer& globalS
         return baseObject.get(indexValue.toText(), token);
     }
     return fail(errorFactory().isNotAnArray(token, baseObject.getName()));
+}
+
+Result ArrayGetNode::readFrom(Variables::HashTableVariable& table, const Result& indexValue, Use use)
+{
+    if (double number = 0.0; indexValue.plainNumber(number)) {
+        return table.readAt(number, use);
+    }
+    std::string scratch;
+    return table.readAt(indexValue.heldObject()->textView(scratch), use, keyHint);
+}
+
+Result ArrayGetNode::failInvalidIndex() const
+{
+    return fail(errorFactory().invalidIndex(token, getName()));
 }
 
 std::string ArrayGetNode::toString() const

@@ -25,6 +25,13 @@ private:
     // The inline test of evaluate; false where the general path must tell.
     [[gnu::always_inline]] bool readPeeked(const ScopePointer& globalScope, const ScopePointer& localScope, Use use,
                                            Result& out);
+    // readPeeked's test for a read of a variable: false where the general path must tell.
+    [[gnu::always_inline]] bool readOneLevel(const ScopePointer& globalScope, const ScopePointer& localScope, Use use,
+                                             Result& out);
+    // A table's element at an index value, number or text: the read of every road.
+    Result readFrom(Variables::HashTableVariable& table, const Result& indexValue, Use use);
+    // "Invalid index" for an index without a value.
+    [[gnu::noinline]] Result failInvalidIndex() const;
     // The general path: the base evaluated, then the index and the read.
     [[gnu::noinline]] Result evaluateChain(const ScopePointer& globalScope, const ScopePointer& localScope, Use use);
     // The table below this read, read in place along the chain, and this read's
@@ -55,6 +62,9 @@ private:
     // The levels of the chain down to a variable at its bottom, this one
     // included; 0 where it does not end in a variable or is too deep to follow.
     unsigned char peekedChain = 0;
+    // Where this read last found its key among a table's hashed keys: most
+    // reads of one node look up one key (see TableEntries::findHinted).
+    mutable std::uint32_t keyHint = 0;
 };
 
 } // namespace OrvoInterpreter::Nodes

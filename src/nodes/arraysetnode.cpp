@@ -18,6 +18,10 @@ ArraySetNode::ArraySetNode(std::shared_ptr<Passable> passable, TokenPointer toke
     // It makes its checks itself.
     checksOnEntry = false;
     lastIndexUse = mayChange(this->value) ? Use::Object : Use::Value;
+    walksInPlace = !this->indexes.empty() && this->value && !mayChange(this->value);
+    for (const NodePointer& indexNode : this->indexes) {
+        walksInPlace = walksInPlace && indexNode && !mayChange(indexNode);
+    }
     if (this->base && this->indexes.size() == 1 && this->indexes[0] && this->value) {
         baseLeaf = this->base->leaf();
         indexLeaf = this->indexes[0]->leaf();
@@ -30,21 +34,27 @@ Result ArraySetNode::work(const ScopePointer& globalScope, const ScopePointer& l
     if (!base) {
         return fail(errorFactory().variableNotDeclared(token, ""));
     }
-    // The inline test: a variable holding a table, one leaf index holding a number
+    // The inline tests: a variable holding a table, one leaf index holding a number
     // or a text and a leaf value holding a number: the number goes in by the
     // table's own store. The node runs no entry check of its own, so the one its
-    // leaves would pass is made here (see Leaf).
+    // leaves would pass is made here (see Leaf). Where no index or value may
+    // change a variable, the table is taken where the variable holds it, as the
+    // base's evaluation would give it, and the walk goes on from there.
     if (const Variables::VariablePlace* const place = baseLeaf.place(); place && !mustStop(localScope)) {
+        Variables::HashTableVariable* table = place->peekTable(globalScope, localScope);
         LeafKey key;
         double number = 0.0;
-        if (Variables::HashTableVariable* table = place->peekTable(globalScope, localScope);
-            table && key.read(indexLeaf, globalScope, localScope) &&
+        if (table && key.read(indexLeaf, globalScope, localScope) &&
             valueLeaf.number(globalScope, localScope, number)) {
             if (key.isText) {
-                table->storeAt(key.text, Result::ofNumber(number), token);
+                table->storeAt(key.text, Result::ofNumber(number), token, &keyHint);
             } else {
                 table->storeAt(key.number, Result::ofNumber(number), token);
             }
+            return {};
+        }
+        if (table && walksInPlace) {
+            walk(*table, globalScope, localScope);
             return {};
         }
     }
@@ -53,7 +63,7 @@ Result ArraySetNode::work(const ScopePointer& globalScope, const ScopePointer& l
         // Names the base node's class, so an undeclared variable reads "... in 'GetVarNode'".
         return fail(errorFactory().invalidExpression(ErrorTypes::RUNTIME_ERROR, token, base->getName()));
     }
-    VariablePointer current = std::move(baseValue).toObject(passable);
+    const VariablePointer current = std::move(baseValue).toObject(passable);
     // False for constants and references too: they can be read by index but not assigned.
     if (!current->isArray()) {
         return fail(errorFactory().isNotAnArray(token, current->getName()));
@@ -61,17 +71,27 @@ Result ArraySetNode::work(const ScopePointer& globalScope, const ScopePointer& l
     if (indexes.empty()) {
         return fail(errorFactory().requiresAtLeastXArguments(token, current->getName(), 1));
     }
-    for (std::size_t position = 0; position + 1 < indexes.size(); ++position) {
-        current = descend(current, indexes[position], globalScope, localScope);
-        if (!current) {
-            return {};
-        }
-    }
-    store(current, globalScope, localScope);
+    walk(*current, globalScope, localScope);
     return {};
 }
 
-Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, const NodePointer& indexNode,
+void ArraySetNode::walk(Variables::Variable& start, const ScopePointer& globalScope,
+                        const ScopePointer& localScope) const
+{
+    Variables::Variable* current = &start;
+    // Holds each level below the start while the walk is in it.
+    VariablePointer level;
+    for (std::size_t position = 0; position + 1 < indexes.size(); ++position) {
+        level = descend(*current, indexes[position], globalScope, localScope);
+        if (!level) {
+            return;
+        }
+        current = level.get();
+    }
+    store(*current, globalScope, localScope);
+}
+
+Node::VariablePointer ArraySetNode::descend(Variables::Variable& current, const NodePointer& indexNode,
                                             const ScopePointer& globalScope, const ScopePointer& localScope) const
 {
     if (!indexNode) {
@@ -84,8 +104,8 @@ Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, cons
     // The inline test: an element already in a table is found by the table's
     // own read, a number index without its key text; a missing one takes the
     // general road below, which makes it.
-    if (Variables::HashTableVariable::isPlain(*current)) {
-        auto& table = static_cast<Variables::HashTableVariable&>(*current);
+    if (Variables::HashTableVariable::isPlain(current)) {
+        auto& table = static_cast<Variables::HashTableVariable&>(current);
         double index = 0.0;
         if (indexValue.plainNumber(index)) {
             if (VariablePointer element = table.getAt(index)) {
@@ -99,18 +119,18 @@ Node::VariablePointer ArraySetNode::descend(const VariablePointer& current, cons
         }
     }
     const std::string key = indexValue.toText();
-    if (!current->get(key, token)) {
+    if (!current.get(key, token)) {
         // The inner table carries the name of the table that holds it.
         auto inner = Variables::HashTableVariable::create(passable);
-        inner->takeNameOf(*current);
-        current->set(key, inner, token);
+        inner->takeNameOf(current);
+        current.set(key, inner, token);
     }
-    return current->get(key, token);
+    return current.get(key, token);
 }
 
 // The value is evaluated after every index, so inner tables made on the way stay
 // when it fails; the last index gives its key only then.
-void ArraySetNode::store(const VariablePointer& current, const ScopePointer& globalScope,
+void ArraySetNode::store(Variables::Variable& target, const ScopePointer& globalScope,
                          const ScopePointer& localScope) const
 {
     const NodePointer& lastIndex = indexes.back();
@@ -125,7 +145,6 @@ void ArraySetNode::store(const VariablePointer& current, const ScopePointer& glo
     if (newValue.empty()) {
         return;
     }
-    Variables::Variable& target = *current;
     // The inline test: a table stores by its own element store, a number index
     // without its key text.
     if (Variables::HashTableVariable::isPlain(target)) {
@@ -134,12 +153,12 @@ void ArraySetNode::store(const VariablePointer& current, const ScopePointer& glo
             table.storeAt(index, std::move(newValue), token);
         } else {
             std::string scratch;
-            table.storeAt(indexValue.heldObject()->textView(scratch), std::move(newValue), token);
+            table.storeAt(indexValue.heldObject()->textView(scratch), std::move(newValue), token, &keyHint);
         }
         return;
     }
-    current->set(indexValue.toText(),
-                 Variables::Variable::storedCopy(std::move(newValue).toObject(passable), token), token);
+    target.set(indexValue.toText(),
+               Variables::Variable::storedCopy(std::move(newValue).toObject(passable), token), token);
 }
 
 std::string ArraySetNode::toString() const

@@ -24,11 +24,13 @@ public:
     const NodePointer& getValue() const { return value; }
 
 private:
+    // From the table the base gives: down every index but the last, then the store.
+    void walk(Variables::Variable& start, const ScopePointer& globalScope, const ScopePointer& localScope) const;
     // Steps down one index, creating a table there when the element is
     // missing; the empty pointer ends the walk without a record.
-    VariablePointer descend(const VariablePointer& current, const NodePointer& indexNode,
+    VariablePointer descend(Variables::Variable& current, const NodePointer& indexNode,
                             const ScopePointer& globalScope, const ScopePointer& localScope) const;
-    void store(const VariablePointer& current, const ScopePointer& globalScope, const ScopePointer& localScope) const;
+    void store(Variables::Variable& target, const ScopePointer& globalScope, const ScopePointer& localScope) const;
 
     NodePointer base;
     std::vector<NodePointer> indexes;
@@ -40,6 +42,12 @@ private:
     // How the last index is taken: its key is its text once the value has run,
     // so as its object where the value may change it (t[g] = g++).
     Use lastIndexUse = Use::Value;
+    // Whether every index and the value are there and none may change a
+    // variable: the base's table may then be taken where its variable holds it.
+    bool walksInPlace = false;
+    // Where the last index's key was last found among a table's hashed keys
+    // (see TableEntries::findHinted).
+    mutable std::uint32_t keyHint = 0;
 };
 
 } // namespace OrvoInterpreter::Nodes

@@ -421,7 +421,7 @@ VariablePointer HashTableVariable::decrement(const TokenPointer& token)
 
 VariablePointer HashTableVariable::newCount() const
 {
-    return DoubleVariable::create(passable, static_cast<double>(entries ? entries->size() : 0));
+    return DoubleVariable::create(passable, static_cast<double>(entryCount()));
 }
 
 VariablePointer HashTableVariable::count(const TokenPointer&)
@@ -636,12 +636,6 @@ void HashTableVariable::set(const std::string& key, const VariablePointer& eleme
         TableEntries& own = ownEntries();
         storeElement(own.place(key), element);
     }
-}
-
-void HashTableVariable::storeNumber(std::string_view key, double number)
-{
-    TableEntries& own = ownEntries();
-    own.storeNumber(own.place(key), number);
 }
 
 void HashTableVariable::storeNumberAtKey(double index, double number)

@@ -90,6 +90,8 @@ public:
 
     // The entries in key order; the values are shared with the table.
     std::vector<std::pair<std::string, VariablePointer>> toVector();
+    // The number of entries, which count and size give.
+    std::size_t entryCount() const { return entries ? entries->size() : 0; }
     // Whether a copy would share this table's entries: then a table that nothing
     // else holds is its own copy.
     bool copyWouldShare();
@@ -100,6 +102,12 @@ public:
     // place, the table left as it is; any other element comes as get hands it out.
     Result readAt(double index, Use use);
     Result readAt(std::string_view key, Use use);
+    // The same for a node that reads one key again and again: hint keeps where
+    // the key was found, for a probe in place of a search (see TableEntries).
+    Result readAt(std::string_view key, Use use, std::uint32_t& hint)
+    {
+        return readSlot(takesValue(use) ? peekAt(key, hint) : nullptr, key, use);
+    }
     // An element assignment: a copy of value under the key, a plain number as a
     // number, inline, and any other value as its copy.
     void storeAt(double index, Result value, const TokenPointer& token)
@@ -110,10 +118,10 @@ public:
         }
         keepAt(index, storedCopy(std::move(value).toObject(passable), token));
     }
-    void storeAt(std::string_view key, Result value, const TokenPointer& token)
+    void storeAt(std::string_view key, Result value, const TokenPointer& token, std::uint32_t* hint = nullptr)
     {
         if (double number = 0.0; value.plainNumber(number)) {
-            storeNumber(key, number);
+            storeNumber(key, number, hint);
             return;
         }
         keep(key, storedCopy(std::move(value).toObject(passable), token));
@@ -128,7 +136,11 @@ public:
             storeNumberAtKey(index, number);
         }
     }
-    void storeNumber(std::string_view key, double number);
+    void storeNumber(std::string_view key, double number, std::uint32_t* hint = nullptr)
+    {
+        TableEntries& own = ownEntries();
+        own.storeNumber(hint ? own.placeHinted(key, *hint) : own.place(key), number);
+    }
     // set for an element that the caller hands over and holds no other pointer
     // to, such as a fresh copy: a number is then kept as a number.
     void keep(std::string_view key, VariablePointer element);
@@ -147,13 +159,22 @@ public:
         return peekAtKey(index);
     }
     const TableSlot* peekAt(std::string_view key);
+    const TableSlot* peekAt(std::string_view key, std::uint32_t& hint)
+    {
+        return entries && !handedOut ? entries->findHinted(key, hint) : peekAt(key);
+    }
     // The plain number an index or key reads, read in place; false for anything else.
     bool peekNumberAt(double index, double& number) { return numberIn(peekAt(index), number); }
     bool peekNumberAt(std::string_view key, double& number);
+    bool peekNumberAt(std::string_view key, double& number, std::uint32_t& hint)
+    {
+        return numberIn(peekAt(key, hint), number);
+    }
     // The table an index reads, for a read of its elements that neither changes
     // this table nor hands the element out; null for anything else.
     HashTableVariable* peekTableAt(double index) { return tableIn(peekAt(index)); }
     HashTableVariable* peekTableAt(std::string_view key) { return tableIn(peekAt(key)); }
+    HashTableVariable* peekTableAt(std::string_view key, std::uint32_t& hint) { return tableIn(peekAt(key, hint)); }
 
     // Outside the value interface; nothing in the interpreter calls them.
     VariablePointer equal(const VariablePointer& other, const TokenPointer& token);
@@ -188,14 +209,18 @@ private:
     template <typename Key>
     Result readElement(Key key, Use use)
     {
-        if (takesValue(use)) {
-            if (const TableSlot* slot = peekAt(key)) {
-                if (double number = 0.0; numberIn(slot, number)) {
-                    return Result::ofNumber(number);
-                }
-                if (use == Use::Read && slot->isObject()) {
-                    return Result(slot->object());
-                }
+        return readSlot(takesValue(use) ? peekAt(key) : nullptr, key, use);
+    }
+    // The read once the slot is looked up (null where the caller's use needs none).
+    template <typename Key>
+    Result readSlot(const TableSlot* slot, Key key, Use use)
+    {
+        if (slot) {
+            if (double number = 0.0; numberIn(slot, number)) {
+                return Result::ofNumber(number);
+            }
+            if (use == Use::Read && slot->isObject()) {
+                return Result(slot->object());
             }
         }
         return getAt(key);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "variables/doublevariable.h"
@@ -42,6 +43,11 @@ public:
     Result() noexcept = default;
     // The empty result for an empty pointer.
     Result(VariablePointer value) noexcept : object(std::move(value)) {}
+    // A kind of value object itself, as a table is.
+    template <typename Kind, typename = std::enable_if_t<std::is_convertible_v<Kind*, Variable*>>>
+    Result(std::shared_ptr<Kind> value) noexcept : object(std::move(value))
+    {
+    }
     static Result ofNumber(double number) noexcept
     {
         Result result;

@@ -355,7 +355,7 @@ VariablePointer StringVariable::decrement(const TokenPointer& token)
 
 VariablePointer StringVariable::newLength() const
 {
-    return DoubleVariable::create(passable, static_cast<double>(length));
+    return DoubleVariable::create(passable, static_cast<double>(bytes().size()));
 }
 
 VariablePointer StringVariable::count(const TokenPointer&)

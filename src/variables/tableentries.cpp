@@ -20,15 +20,6 @@ bool keyBefore(std::string_view left, std::string_view right)
     return left.compare(right) < 0;
 }
 
-// A record's field names often share their length and first letters ("vx",
-// "vy"): the last byte tells most of them apart before any call to compare.
-bool sameKey(const std::string& held, std::string_view key)
-{
-    const std::size_t size = key.size();
-    return held.size() == size && (size == 0 || (held[size - 1] == key[size - 1] &&
-                                                 std::char_traits<char>::compare(held.data(), key.data(), size) == 0));
-}
-
 std::size_t hashOf(std::string_view key)
 {
     return std::hash<std::string_view>{}(key);
@@ -80,13 +71,16 @@ bool TableEntries::readIndexKey(std::string_view key, std::uint32_t& index)
     return true;
 }
 
-TableSlot* TableEntries::find(std::string_view key)
+TableSlot* TableEntries::find(std::string_view key, std::uint32_t* hint)
 {
     std::uint32_t index = 0;
     if (isIndexKey(key, index)) {
         return findIndex(index);
     }
     SparseEntry* entry = findSparse(key);
+    if (entry && hint) {
+        *hint = static_cast<std::uint32_t>(entry - sparse.data());
+    }
     return entry && !entry->slot.isAbsent() ? &entry->slot : nullptr;
 }
 
@@ -105,16 +99,18 @@ TableSlot* TableEntries::findIndex(std::uint32_t index)
     return entry && !entry->slot.isAbsent() ? &entry->slot : nullptr;
 }
 
-TableSlot& TableEntries::place(std::string_view key)
+TableSlot& TableEntries::place(std::string_view key, std::uint32_t* hint)
 {
     std::uint32_t index = 0;
     if (isIndexKey(key, index)) {
         return placeIndex(index);
     }
-    if (SparseEntry* entry = findSparse(key)) {
-        return entry->slot;
+    SparseEntry* entry = findSparse(key);
+    TableSlot& slot = entry ? entry->slot : addSparse(key);
+    if (hint) {
+        *hint = static_cast<std::uint32_t>((entry ? entry : &sparse.back()) - sparse.data());
     }
-    return addSparse(key);
+    return slot;
 }
 
 TableSlot& TableEntries::placeIndex(std::uint32_t index)

@@ -62,12 +62,58 @@ public:
         return true;
     }
 
-    // The present element under a key, or null.
-    TableSlot* find(std::string_view key);
+    // The present element under a key, or null. A hint, where given, is set to
+    // where a hashed key lies, for findHinted.
+    TableSlot* find(std::string_view key, std::uint32_t* hint = nullptr);
+    // find's probe: a look-up of the same key that left hint sees first whether
+    // the key still lies there, as it does until keys are added or removed.
+    TableSlot* findHinted(std::string_view key, std::uint32_t& hint)
+    {
+        if (hint < sparse.size() && sameKey(sparse[hint].key, key)) {
+            TableSlot& slot = sparse[hint].slot;
+            return slot.isAbsent() ? nullptr : &slot;
+        }
+        return find(key, &hint);
+    }
     TableSlot* findIndex(std::uint32_t index);
     // The slot under a key, made absent where there was none; the caller fills it
     // at once through store or storeObject.
-    TableSlot& place(std::string_view key);
+    TableSlot& place(std::string_view key, std::uint32_t* hint = nullptr);
+    // place's probe, as findHinted is find's.
+    TableSlot& placeHinted(std::string_view key, std::uint32_t& hint)
+    {
+        if (hint < sparse.size() && sameKey(sparse[hint].key, key)) {
+            return sparse[hint].slot;
+        }
+        return place(key, &hint);
+    }
+    // A record's field names often share their length and first letters ("vx",
+    // "vy"): the last byte tells most of them apart, and short names compare
+    // byte by byte without a call.
+    static bool sameKey(const std::string& held, std::string_view key)
+    {
+        const std::size_t size = key.size();
+        if (held.size() != size) {
+            return false;
+        }
+        if (size == 0) {
+            return true;
+        }
+        const char* const left = held.data();
+        const char* const right = key.data();
+        if (left[size - 1] != right[size - 1]) {
+            return false;
+        }
+        if (size > shortKey) {
+            return std::char_traits<char>::compare(left, right, size - 1) == 0;
+        }
+        for (std::size_t position = 0; position + 1 < size; ++position) {
+            if (left[position] != right[position]) {
+                return false;
+            }
+        }
+        return true;
+    }
     TableSlot& placeIndex(std::uint32_t index);
     void storeNumber(TableSlot& slot, double number);
     void storeObject(TableSlot& slot, VariablePointer object);
@@ -194,6 +240,8 @@ private:
         std::size_t hash;
     };
 
+    // Keys up to this length compare without a call.
+    static constexpr std::size_t shortKey = 16;
     // Keys up to here may live in the array; larger ones hash.
     static constexpr std::uint32_t maxIndex = 0x7FFF'FFFF;
     // Up to this many hashed keys are searched one by one, without an index.

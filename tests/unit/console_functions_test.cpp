@@ -31,7 +31,7 @@ protected:
     VariablePointer call(const Function::NodeList& arguments) const
     {
         FunctionClass function(passable);
-        return function.execute(token, global, global, arguments);
+        return function.execute(token, global, global, arguments).toObject(passable);
     }
 
     std::string invalidArgument(const std::string& name) const

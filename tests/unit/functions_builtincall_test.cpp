@@ -21,8 +21,8 @@ class Sum final : public Function {
 public:
     explicit Sum(std::shared_ptr<Passable> passable) : Function(std::move(passable)) { setName("sum"); }
 
-    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
-                            const ScopePointer& localScope, const NodeList& argumentNodes) override
+    Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                              const ScopePointer& localScope, const NodeList& argumentNodes) override
     {
         BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
         if (!call.exactly(2)) {
@@ -36,7 +36,7 @@ public:
 class Flexible final : public Function {
 public:
     using Rule = std::function<bool(BuiltinCall&)>;
-    using Work = std::function<VariablePointer(BuiltinCall&)>;
+    using Work = std::function<Variables::Result(BuiltinCall&)>;
 
     Flexible(std::shared_ptr<Passable> passable, Rule rule, Work work)
         : Function(std::move(passable)), rule(std::move(rule)), work(std::move(work))
@@ -44,8 +44,8 @@ public:
         setName("flex");
     }
 
-    VariablePointer execute(const TokenPointer& callToken, const ScopePointer& globalScope,
-                            const ScopePointer& localScope, const NodeList& argumentNodes) override
+    Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
+                              const ScopePointer& localScope, const NodeList& argumentNodes) override
     {
         BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
         if (!rule(call)) {
@@ -63,11 +63,13 @@ class BuiltinCallTest : public NodesTest {
 protected:
     VariablePointer callSum(std::vector<NodePointer> arguments)
     {
-        return Sum(passable).execute(token, global, global, arguments);
+        return Sum(passable).execute(token, global, global, arguments).toObject(passable);
     }
     VariablePointer callFlexible(Flexible::Rule rule, Flexible::Work work, std::vector<NodePointer> arguments)
     {
-        return Flexible(passable, std::move(rule), std::move(work)).execute(token, global, global, arguments);
+        return Flexible(passable, std::move(rule), std::move(work))
+            .execute(token, global, global, arguments)
+            .toObject(passable);
     }
     void resetRun()
     {
@@ -201,9 +203,11 @@ TEST_F(BuiltinCallTest, ResultMakersGiveNewUnnamedValues)
     Sum sum(passable);
     const std::vector<NodePointer> none;
     BuiltinCall call(sum, token, global, global, none);
-    EXPECT_EQ(call.number(2.5)->toString(), "2.5");
-    EXPECT_EQ(call.truth(true)->toString(), "1");
-    EXPECT_EQ(call.truth(false)->toString(), "0");
+    EXPECT_EQ(call.number(2.5).toText(), "2.5");
+    EXPECT_EQ(call.truth(true).toText(), "1");
+    EXPECT_EQ(call.truth(false).toText(), "0");
+    EXPECT_TRUE(call.number(2.5).isBare());
+    EXPECT_EQ(call.numberObject(2.5)->getName(), "");
     EXPECT_EQ(call.text("abc")->getType(), Types::VarType::STRING);
     EXPECT_EQ(call.text("abc")->getName(), "");
     EXPECT_EQ(call.table()->getType(), Types::VarType::ARRAY);

@@ -34,7 +34,7 @@ protected:
 TEST_F(HttpFunctionsTest, MissingAddressNodeGivesNothingSilently)
 {
     for (const auto& function : allFive()) {
-        EXPECT_EQ(function->execute(token, global, global, {nullptr}), nullptr) << function->getName();
+        EXPECT_TRUE(function->execute(token, global, global, {nullptr}).empty()) << function->getName();
     }
     EXPECT_TRUE(messages().empty());
 }
@@ -43,7 +43,7 @@ TEST_F(HttpFunctionsTest, MissingAddressNodeComesToLightOnlyAfterTheBodyRan)
 {
     for (const auto& function : allFive()) {
         const auto body = giving(newText("body"));
-        EXPECT_EQ(function->execute(token, global, global, {nullptr, body}), nullptr) << function->getName();
+        EXPECT_TRUE(function->execute(token, global, global, {nullptr, body}).empty()) << function->getName();
         EXPECT_EQ(body->runs, 1) << function->getName();
     }
     EXPECT_TRUE(messages().empty());
@@ -53,7 +53,7 @@ TEST_F(HttpFunctionsTest, MissingBodyNodeLeavesTheAddressUnevaluated)
 {
     for (const auto& function : allFive()) {
         const auto address = giving(newText("http://127.0.0.1:1/"));
-        EXPECT_EQ(function->execute(token, global, global, {address, nullptr}), nullptr) << function->getName();
+        EXPECT_TRUE(function->execute(token, global, global, {address, nullptr}).empty()) << function->getName();
         EXPECT_EQ(address->runs, 0) << function->getName();
     }
     EXPECT_TRUE(messages().empty());

@@ -26,7 +26,8 @@ protected:
     VariablePointer call(const std::string& subject, const std::string& pattern) const
     {
         FunctionClass function(passable);
-        return function.execute(token, global, global, { giving(newText(subject)), giving(newText(pattern)) });
+        return function.execute(token, global, global, { giving(newText(subject)), giving(newText(pattern)) })
+            .toObject(passable);
     }
 };
 

@@ -55,7 +55,7 @@ protected:
     }
     std::shared_ptr<Variables::Variable> call(const Functions::Function::NodeList& arguments)
     {
-        return arrayUnset.execute(callToken, scope, scope, arguments);
+        return arrayUnset.execute(callToken, scope, scope, arguments).toObject(passable);
     }
     std::vector<std::string> messages() const
     {
