@@ -28,6 +28,13 @@ RunNode::~RunNode()
 
 Result RunNode::work(const ScopePointer& globalScope, const ScopePointer& localScope, Use)
 {
+    // A block without a rest is its statements alone: the chain would run them
+    // and give nothing more than their end.
+    if (!rest) {
+        bool checked = true;
+        return StatementChain::runStatements(*this, globalScope, localScope, checked) ? Result{}
+                                                                                      : stoppedResult(localScope);
+    }
     return StatementChain::evaluate(*this, globalScope, localScope);
 }
 

@@ -46,28 +46,11 @@ Result StatementChain::evaluate(Node& start, const Node::ScopePointer& globalSco
             // in between, so the links follow each other here without it.
             auto* link = static_cast<RunNode*>(current);
             while (true) {
-                const Node::NodePointer* statement = link->statements.data();
-                const Node::NodePointer* const end = statement + link->statements.size();
-                bool checked = true;
                 // Each statement is a link whose rest is the next one.
-                enclosed = enclosed || end - statement > 1;
-                // An absent statement runs nothing, and the link after it makes
-                // the entry check that no statement's own checks stood in for.
-                while (true) {
-                    checked = *statement != nullptr;
-                    if (checked) {
-                        (*statement)->work(globalScope, localScope, Use::Value);
-                        if (link->mustStop(localScope)) {
-                            return link->stoppedResult(localScope);
-                        }
-                    }
-                    if (++statement == end) {
-                        break;
-                    }
-                    ErrorReporting::Debug::print(link->getName());
-                    if (!checked && link->mustStop(localScope)) {
-                        return link->stoppedResult(localScope);
-                    }
+                enclosed = enclosed || link->statements.size() > 1;
+                bool checked = true;
+                if (!runStatements(*link, globalScope, localScope, checked)) {
+                    return link->stoppedResult(localScope);
                 }
                 if (!link->rest) {
                     return {};

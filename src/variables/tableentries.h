@@ -174,7 +174,16 @@ public:
         std::shared_ptr<TableEntries> copy = make();
         copy->dense.resize(dense.size());
         for (std::size_t index = 0; index < dense.size(); ++index) {
-            copySlot(dense[index], *copy, copy->dense[index], copyObject);
+            // A number goes over as it is: the slot is new and in the array.
+            if (const TableSlot& from = dense[index]; from.isNumber()) {
+                copy->dense[index].assignNumber(from.number());
+                ++copy->denseCount;
+            } else {
+                copySlot(dense[index], *copy, copy->dense[index], copyObject);
+            }
+        }
+        if (sparse.empty()) {
+            return copy;
         }
         copy->sparse.reserve(sparse.size());
         for (SparseEntry& entry : sparse) {
