@@ -107,6 +107,19 @@ std::string DoubleVariable::numberText(double number, int precision)
     return text;
 }
 
+double DoubleVariable::remainderOf(double left, double right)
+{
+    constexpr double exact = 9007199254740992.0;
+    if (left >= 0.0 && left < exact && right > -exact && right < exact && right != 0.0 && !std::signbit(left)) {
+        const auto dividend = static_cast<long long>(left);
+        const auto divisor = static_cast<long long>(right);
+        if (static_cast<double>(dividend) == left && static_cast<double>(divisor) == right) {
+            return static_cast<double>(dividend % divisor);
+        }
+    }
+    return std::fmod(left, right);
+}
+
 VariablePointer DoubleVariable::create(const PassablePointer& passable, double value)
 {
     return std::allocate_shared<DoubleVariable>(Helpers::PoolAllocator<DoubleVariable>(), passable, value);

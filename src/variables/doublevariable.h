@@ -79,19 +79,38 @@ public:
         Under, UnderOrEqual, Over, OverOrEqual, Equal, NotEqual,
         And, Or, Xor, LeftShift, RightShift,
     };
+    // fmod's value, which is always exact. For the whole numbers that scripts
+    // mostly take remainders of (a dividend neither negative nor -0, a divisor not
+    // 0, both whole and below 2^53) the integer remainder is that value, without
+    // the call.
+    static double remainderOf(double left, double right);
+    // The NaN that an operation on a NaN gives is that operand's own, the left
+    // one's where both are NaN, as a script reads left to right. The processor
+    // keeps whichever operand the compiler put first, and for + and * that order
+    // is the compiler's to choose, site by site.
+    static double keepNaN(double result, double left, double right)
+    {
+        if (result == result) [[likely]] {
+            return result;
+        }
+        if (left != left) {
+            return left;
+        }
+        return right != right ? right : result;
+    }
     static double combine(Arithmetic operation, double left, double right)
     {
         switch (operation) {
         case Arithmetic::Add:
-            return left + right;
+            return keepNaN(left + right, left, right);
         case Arithmetic::Sub:
-            return left - right;
+            return keepNaN(left - right, left, right);
         case Arithmetic::Mul:
-            return left * right;
+            return keepNaN(left * right, left, right);
         case Arithmetic::Div:
-            return left / right;
+            return keepNaN(left / right, left, right);
         case Arithmetic::Mod:
-            return std::fmod(left, right);
+            return keepNaN(remainderOf(left, right), left, right);
         case Arithmetic::Under:
             return left < right ? 1.0 : 0.0;
         case Arithmetic::UnderOrEqual:

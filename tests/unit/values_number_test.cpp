@@ -1,6 +1,7 @@
 // Numbers: the number text, conversions, arithmetic, comparisons and the
 // bitwise operations on 64-bit integers.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -112,6 +113,46 @@ TEST_F(NumberTest, ArithmeticTable)
     EXPECT_EQ(number(5)->bitwiseComplement(noToken)->toDouble(), -6);
     EXPECT_EQ(number(2.7)->bitwiseComplement(noToken)->toDouble(), -3);
     EXPECT_EQ(errorCount(), 0);
+}
+
+// The remainder of whole numbers is worked out without fmod; every other pair
+// goes to fmod. Both must agree to the bit, the sign of a zero included.
+TEST(NumberRemainder, AgreesWithFmodToTheBit)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double big = 9007199254740992.0;
+    const double cases[][2] = {
+        {7, 3}, {6, 3}, {0, 5}, {-0.0, 5}, {-7, 3}, {-6, 3}, {7, -3}, {6, -3}, {7, 0}, {0, 0},
+        {7.5, 2}, {7, 2.5}, {big - 1, 3}, {big, 3}, {big * 4, 7}, {1e300, 7}, {5, big + 2},
+        {infinity, 3}, {3, infinity}, {nan, 3}, {3, nan}, {123456789, 1000000007}, {1, -big + 1},
+    };
+    for (const auto& pair : cases) {
+        const double expected = std::fmod(pair[0], pair[1]);
+        const double got = DoubleVariable::remainderOf(pair[0], pair[1]);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(got)) << pair[0] << " % " << pair[1];
+            continue;
+        }
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(expected))
+            << pair[0] << " % " << pair[1];
+    }
+}
+
+// Which NaN an operation on two NaNs keeps is the left one's, whatever order
+// the compiler gave the operands; a single NaN operand is kept as it is.
+TEST(NumberNaN, AnOperationKeepsTheLeftNaN)
+{
+    const double positive = std::numeric_limits<double>::quiet_NaN();
+    const double negative = -positive;
+    using Arithmetic = DoubleVariable::Arithmetic;
+    for (const Arithmetic operation : {Arithmetic::Add, Arithmetic::Sub, Arithmetic::Mul, Arithmetic::Div,
+                                       Arithmetic::Mod}) {
+        EXPECT_FALSE(std::signbit(DoubleVariable::combine(operation, positive, negative)));
+        EXPECT_TRUE(std::signbit(DoubleVariable::combine(operation, negative, positive)));
+        EXPECT_TRUE(std::signbit(DoubleVariable::combine(operation, 2.0, negative)));
+        EXPECT_FALSE(std::signbit(DoubleVariable::combine(operation, positive, 2.0)));
+    }
 }
 
 TEST_F(NumberTest, OtherOperandConvertsWithItsOwnConversion)
