@@ -20,6 +20,15 @@ public:
     ~BinaryOperatorNode() override;
 
     Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) final;
+    // work's first inline test alone: two leaves holding plain numbers.
+    bool workTruth(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth) final
+    {
+        if (double number = 0.0; combineLeaves(globalScope, localScope, number)) {
+            truth = number != 0.0;
+            return true;
+        }
+        return Node::workTruth(globalScope, localScope, truth);
+    }
     std::string toString() const final;
 
     const NodePointer& getLeft() const { return left; }
@@ -40,6 +49,19 @@ protected:
     virtual std::string_view missingOperandTrace() const = 0;
 
 private:
+    // Both operands leaves holding plain numbers, combined by their one rule;
+    // false, having read nothing else, where work must take another road.
+    bool combineLeaves(const ScopePointer& globalScope, const ScopePointer& localScope, double& out) const
+    {
+        double leftNumber = 0.0;
+        double rightNumber = 0.0;
+        if (leftUse == Use::Value && leftLeaf.number(globalScope, localScope, leftNumber) &&
+            rightLeaf.number(globalScope, localScope, rightNumber)) {
+            out = Variables::DoubleVariable::combine(operation, leftNumber, rightNumber);
+            return true;
+        }
+        return false;
+    }
     // The rest of one node's work once its left value is known: the right
     // operand, the test for empty values and the operation. Inlined: a call
     // level of its own costs every recursion through an operator one more.

@@ -49,11 +49,11 @@ Result IfNode::work(const ScopePointer& globalScope, const ScopePointer& localSc
         if (!current->condition) {
             return handUp(current->fail(errorFactory().failedToCompare(current->token, current->getName())));
         }
-        const Result value = current->condition->work(globalScope, localScope, Use::Value);
-        if (value.empty()) {
+        bool truth = false;
+        if (!current->condition->workTruth(globalScope, localScope, truth)) {
             return handUp(current->fail(errorFactory().failedToCompare(current->token, current->getName())));
         }
-        if (value.truth()) {
+        if (truth) {
             if (!current->thenBranch) {
                 return handUp(current->failInvalidExpression());
             }

@@ -64,6 +64,22 @@ public:
     // has just passed, with nothing run since, calls it in place of evaluate:
     // the child's check would ask the same and pass.
     virtual Result work(const ScopePointer& globalScope, const ScopePointer& localScope, Use use) = 0;
+    // A condition's evaluation: whether what evaluate gives is true, in truth;
+    // false where it gives no value. evaluate and work reached through the
+    // value's truth, so that a node that knows its truth at once (a comparison
+    // of two numbers) gives it without a result.
+    bool evaluateTruth(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth)
+    {
+        ErrorReporting::Debug::print(getName());
+        if (checksOnEntry && mustStop(localScope)) [[unlikely]] {
+            return truthOf(stoppedResult(localScope), truth);
+        }
+        return workTruth(globalScope, localScope, truth);
+    }
+    virtual bool workTruth(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth)
+    {
+        return truthOf(work(globalScope, localScope, Use::Value), truth);
+    }
     // The subtree as compact source text for the formatter.
     virtual std::string toString() const = 0;
     // The node kind number (NodeType).
@@ -115,6 +131,14 @@ public:
     }
 
 protected:
+    static bool truthOf(const Result& value, bool& truth)
+    {
+        if (value.empty()) {
+            return false;
+        }
+        truth = value.truth();
+        return true;
+    }
     // Records the error in the run's list and gives the empty result: the usual
     // last step of a failing node. Kept out of line, off the hot path.
     Result fail(std::shared_ptr<ErrorReporting::Error> error) const;

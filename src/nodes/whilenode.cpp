@@ -62,12 +62,10 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
 inline bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,
                                          Result& result)
 {
-    const Result value = condition->evaluate(globalScope, localScope, Use::Value);
-    if (value.empty()) {
+    if (!condition->evaluateTruth(globalScope, localScope, truth)) {
         result = failInvalidExpression();
         return false;
     }
-    truth = value.truth();
     return true;
 }
 
