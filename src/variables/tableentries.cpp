@@ -141,8 +141,11 @@ bool TableEntries::denseMayGrowTo(std::uint32_t index) const
 void TableEntries::growDense(std::uint32_t size)
 {
     const std::size_t oldSize = dense.size();
+    // The first array holds a few elements at once: a small table would
+    // otherwise be moved at its second and third store.
+    constexpr std::size_t firstCapacity = 4;
     if (dense.capacity() < size) {
-        dense.reserve(std::max<std::size_t>(size, dense.capacity() * 2));
+        dense.reserve(std::max({std::size_t{size}, dense.capacity() * 2, firstCapacity}));
     }
     dense.resize(size);
     if (sparseIndexKeys == 0) {
@@ -218,7 +221,7 @@ std::shared_ptr<TableEntries> TableEntries::make()
 // A few keys are compared one by one, without hashing the key; more are hashed.
 TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key)
 {
-    if (buckets.empty()) {
+    if (!hashing()) {
         for (SparseEntry& entry : sparse) {
             if (sameKey(entry.key, key)) {
                 return &entry;
@@ -227,6 +230,7 @@ TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key)
         return nullptr;
     }
     const std::size_t hash = hashOf(key);
+    const std::vector<std::uint32_t>& buckets = lookup->buckets;
     const std::size_t mask = buckets.size() - 1;
     for (std::size_t bucket = hash & mask;; bucket = (bucket + 1) & mask) {
         const std::uint32_t held = buckets[bucket];
@@ -247,12 +251,12 @@ TableSlot& TableEntries::addSparse(std::string_view key)
     if (sparse.empty()) {
         sparse.reserve(4);
     }
-    sparse.push_back(SparseEntry{std::string(key), TableSlot(), buckets.empty() ? 0 : hashOf(key)});
+    sparse.push_back(SparseEntry{std::string(key), TableSlot(), hashing() ? hashOf(key) : 0});
     noteSparseKey(key, +1);
-    const std::size_t used = sparse.size() + deletedBuckets;
-    if (sparse.size() > linearLimit && used * 2 > buckets.size()) {
+    const std::size_t used = sparse.size() + (lookup ? lookup->deletedBuckets : 0);
+    if (sparse.size() > linearLimit && used * 2 > (lookup ? lookup->buckets.size() : 0)) {
         rebuildIndex();
-    } else if (!buckets.empty()) {
+    } else if (hashing()) {
         indexEntry(sparse.size() - 1);
     }
     return sparse.back().slot;
@@ -263,18 +267,18 @@ void TableEntries::removeSparse(std::size_t position)
 {
     noteSparseKey(sparse[position].key, -1);
     const std::size_t last = sparse.size() - 1;
-    if (!buckets.empty()) {
-        buckets[bucketOf(position)] = deletedBucket;
-        ++deletedBuckets;
+    if (hashing()) {
+        lookup->buckets[bucketOf(position)] = deletedBucket;
+        ++lookup->deletedBuckets;
         if (position != last) {
-            buckets[bucketOf(last)] = static_cast<std::uint32_t>(position + 1);
+            lookup->buckets[bucketOf(last)] = static_cast<std::uint32_t>(position + 1);
         }
     }
     if (position != last) {
         sparse[position] = std::move(sparse[last]);
     }
     sparse.pop_back();
-    if (!buckets.empty() && (sparse.size() <= linearLimit || deletedBuckets * 4 > buckets.size())) {
+    if (hashing() && (sparse.size() <= linearLimit || lookup->deletedBuckets * 4 > lookup->buckets.size())) {
         rebuildIndex();
     }
 }
@@ -288,19 +292,30 @@ void TableEntries::noteSparseKey(std::string_view key, int change)
     sparseOrderValid = false;
 }
 
+TableEntries::SparseLookup& TableEntries::madeLookup()
+{
+    if (!lookup) {
+        lookup = std::make_unique<SparseLookup>();
+    }
+    return *lookup;
+}
+
 void TableEntries::rebuildIndex()
 {
-    buckets.clear();
-    deletedBuckets = 0;
     if (sparse.size() <= linearLimit) {
-        buckets.shrink_to_fit();
+        if (lookup) {
+            lookup->buckets = {};
+            lookup->deletedBuckets = 0;
+        }
         return;
     }
+    SparseLookup& made = madeLookup();
+    made.deletedBuckets = 0;
     std::size_t capacity = 16;
     while (capacity < sparse.size() * 4) {
         capacity *= 2;
     }
-    buckets.assign(capacity, emptyBucket);
+    made.buckets.assign(capacity, emptyBucket);
     for (std::size_t position = 0; position < sparse.size(); ++position) {
         sparse[position].hash = hashOf(sparse[position].key);
         indexEntry(position);
@@ -309,19 +324,21 @@ void TableEntries::rebuildIndex()
 
 void TableEntries::indexEntry(std::size_t position)
 {
+    std::vector<std::uint32_t>& buckets = lookup->buckets;
     const std::size_t mask = buckets.size() - 1;
     std::size_t bucket = sparse[position].hash & mask;
     while (buckets[bucket] != emptyBucket && buckets[bucket] != deletedBucket) {
         bucket = (bucket + 1) & mask;
     }
     if (buckets[bucket] == deletedBucket) {
-        --deletedBuckets;
+        --lookup->deletedBuckets;
     }
     buckets[bucket] = static_cast<std::uint32_t>(position + 1);
 }
 
 std::size_t TableEntries::bucketOf(std::size_t position) const
 {
+    const std::vector<std::uint32_t>& buckets = lookup->buckets;
     const std::size_t mask = buckets.size() - 1;
     for (std::size_t bucket = sparse[position].hash & mask;; bucket = (bucket + 1) & mask) {
         if (buckets[bucket] == position + 1) {
@@ -332,6 +349,10 @@ std::size_t TableEntries::bucketOf(std::size_t position) const
 
 const std::vector<std::uint32_t>& TableEntries::sortedSparse()
 {
+    if (!lookup && sparse.empty()) {
+        return noOrder;
+    }
+    std::vector<std::uint32_t>& sparseOrder = madeLookup().order;
     if (!sparseOrderValid) {
         sparseOrder.resize(sparse.size());
         for (std::size_t position = 0; position < sparse.size(); ++position) {
@@ -363,7 +384,8 @@ void TableEntries::Cursor::advanceDense()
 
 bool TableEntries::Cursor::next(std::string_view& key, TableSlot*& slot)
 {
-    const std::vector<std::uint32_t>& order = entries->sparseOrder;
+    // The order the walk began with: keys stored since then are not visited.
+    const std::vector<std::uint32_t>& order = entries->lookup ? entries->lookup->order : noOrder;
     const bool sparseLeft = sparseNext < order.size();
     if (denseNext == noIndex && !sparseLeft) {
         return false;

@@ -190,10 +190,10 @@ public:
             copy->sparse.push_back(SparseEntry{entry.key, TableSlot(), entry.hash});
             copySlot(entry.slot, *copy, copy->sparse.back().slot, copyObject);
         }
-        copy->buckets = buckets;
-        copy->deletedBuckets = deletedBuckets;
+        if (lookup) {
+            copy->lookup = std::make_unique<SparseLookup>(*lookup);
+        }
         copy->sparseIndexKeys = sparseIndexKeys;
-        copy->sparseOrder = sparseOrder;
         copy->sparseOrderValid = sparseOrderValid;
         return copy;
     }
@@ -276,14 +276,23 @@ private:
     Pooled<TableSlot> dense;
     std::size_t denseCount = 0;
     Pooled<SparseEntry> sparse;
-    // Open addressing over sparse: position + 1, emptyBucket or deletedBucket.
-    std::vector<std::uint32_t> buckets;
-    std::size_t deletedBuckets = 0;
+    // What only many keys or a walk in key order need, made at the first such
+    // need: most tables hold a few keys and are never walked, and a big
+    // structure is made of many such tables.
+    struct SparseLookup {
+        // Open addressing over sparse: position + 1, emptyBucket or deletedBucket.
+        std::vector<std::uint32_t> buckets;
+        std::size_t deletedBuckets = 0;
+        // The sparse positions in key order, for walks; rebuilt after keys change.
+        std::vector<std::uint32_t> order;
+    };
+    std::unique_ptr<SparseLookup> lookup;
+    bool hashing() const { return lookup && !lookup->buckets.empty(); }
+    SparseLookup& madeLookup();
+    static inline const std::vector<std::uint32_t> noOrder{};
     // Sparse keys that read as array indexes (beyond the array when stored).
     std::size_t sparseIndexKeys = 0;
     std::size_t objectCount = 0;
-    // The sparse positions in key order, for walks; rebuilt after keys change.
-    std::vector<std::uint32_t> sparseOrder;
     bool sparseOrderValid = true;
     bool verified = true;
 };
