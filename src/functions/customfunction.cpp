@@ -172,12 +172,9 @@ bool CustomFunction::runNumberBody(const NumberBody& tree, const NumberBody::Val
     return true;
 }
 
-bool CustomFunction::runNumberBodyOnSlots(const Variables::CallSlots& slots, Result& result, bool& gaveUp)
+bool CustomFunction::runNumberBodyOnSlots(const NumberBody& tree, const Variables::CallSlots& slots, Result& result,
+                                          bool& gaveUp)
 {
-    const NumberBody* tree = numberBodyToRun();
-    if (!tree) {
-        return false;
-    }
     NumberBody::Value values[NumberBody::maximumSlots];
     for (const std::size_t slot : parameterSlots) {
         const Variables::CallSlots::Slot& bound = slots[slot];
@@ -189,20 +186,16 @@ bool CustomFunction::runNumberBodyOnSlots(const Variables::CallSlots& slots, Res
             return false;
         }
     }
-    return runNumberBody(*tree, values, result, gaveUp);
+    return runNumberBody(tree, values, result, gaveUp);
 }
 
 // The caller's entry check has just passed and nothing has run since, so the
 // leaves among the arguments read as their evaluations would (see Nodes::Leaf).
 // A body that changes nothing reads a table argument as it would read its copy.
-bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, const ScopePointer& localScope,
-                                              const NodeList& argumentNodes, const Nodes::Leaf* argumentLeaves,
-                                              Result& result, bool& gaveUp)
+bool CustomFunction::runNumberBodyOnArguments(const NumberBody& tree, const ScopePointer& globalScope,
+                                              const ScopePointer& localScope, const NodeList& argumentNodes,
+                                              const Nodes::Leaf* argumentLeaves, Result& result, bool& gaveUp)
 {
-    const NumberBody* tree = argumentLeaves ? numberBodyToRun() : nullptr;
-    if (!tree) {
-        return false;
-    }
     NumberBody::Value values[NumberBody::maximumSlots];
     for (std::size_t index = 0; index < argumentNodes.size(); ++index) {
         const Nodes::Leaf& leaf = argumentLeaves[index];
@@ -222,7 +215,7 @@ bool CustomFunction::runNumberBodyOnArguments(const ScopePointer& globalScope, c
         return false;
     }
     const ActiveCall depth;
-    return runNumberBody(*tree, values, result, gaveUp);
+    return runNumberBody(tree, values, result, gaveUp);
 }
 
 CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
@@ -320,9 +313,13 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
     if (argumentNodes.size() != parameterNames.size()) {
         return failArgumentCount(callToken);
     }
+    // Asked once: nothing a call's arguments run can change it for this call, as
+    // whatever holds number bodies back is released before they return.
+    const NumberBody* const tree = numberBodyToRun();
     bool gaveUp = false;
-    if (Result result;
-        runNumberBodyOnArguments(globalScope, localScope, argumentNodes, argumentLeaves, result, gaveUp)) {
+    if (Result result; tree && argumentLeaves &&
+                       runNumberBodyOnArguments(*tree, globalScope, localScope, argumentNodes, argumentLeaves,
+                                                result, gaveUp)) {
         return result;
     }
     // Endless recursion must end with an error line, not by exhausting the
@@ -335,8 +332,10 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
     const CallScope lease(*this);
     const ScopePointer& callScope = lease.get();
     bool triedValues = false;
-    if (Result result; runNumberBodyOnValues(callToken, globalScope, localScope, argumentNodes,
-                                             callScope->getSlots(), result, gaveUp, triedValues)) {
+    if (!tree || gaveUp) {
+        bindArguments(callToken, globalScope, localScope, argumentNodes, callScope->getSlots());
+    } else if (Result result; runNumberBodyOnValues(*tree, callToken, globalScope, localScope, argumentNodes,
+                                                    callScope->getSlots(), result, gaveUp, triedValues)) {
         return result;
     }
     const ErrorReporting::ErrorManager& errors = *passable->getErrorManager();
@@ -346,7 +345,8 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
     if (!body) {
         return {};
     }
-    if (Result result; !gaveUp && !triedValues && runNumberBodyOnSlots(callScope->getSlots(), result, gaveUp)) {
+    if (Result result;
+        tree && !gaveUp && !triedValues && runNumberBodyOnSlots(*tree, callScope->getSlots(), result, gaveUp)) {
         return result;
     }
     const HoldBackNumberBodies holdBack(gaveUp);
@@ -362,13 +362,12 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
 // instead of being copied; the values are bound only if the body does not run. That
 // keeps every binding as it would be made at once: no argument can change what an
 // earlier one gave. Otherwise each argument is bound as soon as it is evaluated.
-bool CustomFunction::runNumberBodyOnValues(const TokenPointer& callToken, const ScopePointer& globalScope,
-                                           const ScopePointer& localScope, const NodeList& argumentNodes,
-                                           Variables::CallSlots& slots, Result& result, bool& gaveUp,
-                                           bool& tried)
+bool CustomFunction::runNumberBodyOnValues(const NumberBody& tree, const TokenPointer& callToken,
+                                           const ScopePointer& globalScope, const ScopePointer& localScope,
+                                           const NodeList& argumentNodes, Variables::CallSlots& slots,
+                                           Result& result, bool& gaveUp, bool& tried)
 {
-    const NumberBody* tree = gaveUp ? nullptr : numberBodyToRun();
-    if (!tree || argumentNodes.size() > NumberBody::maximumSlots || anyMayChange(argumentNodes)) {
+    if (argumentNodes.size() > NumberBody::maximumSlots || anyMayChange(argumentNodes)) {
         bindArguments(callToken, globalScope, localScope, argumentNodes, slots);
         return false;
     }
@@ -379,7 +378,7 @@ bool CustomFunction::runNumberBodyOnValues(const TokenPointer& callToken, const 
     }
     if (NumberBody::Value numbers[NumberBody::maximumSlots];
         !passable->getErrorManager()->any() && numberValues(values.data(), argumentNodes.size(), numbers) &&
-        runNumberBody(*tree, numbers, result, gaveUp)) {
+        runNumberBody(tree, numbers, result, gaveUp)) {
         return true;
     }
     for (std::size_t index = 0; index < argumentNodes.size(); ++index) {

@@ -102,21 +102,22 @@ private:
     // began and left the call to the nodes.
     bool runNumberBody(const NumberBody& tree, const NumberBody::Value* values, Variables::Result& result,
                        bool& gaveUp) const;
-    bool runNumberBodyOnSlots(const Variables::CallSlots& slots, Variables::Result& result, bool& gaveUp);
+    bool runNumberBodyOnSlots(const NumberBody& tree, const Variables::CallSlots& slots, Variables::Result& result,
+                              bool& gaveUp);
     // Binds the arguments, or runs the number body on their values where that reads the
     // same (see the definition); true where the body gave the result, tried where it
     // was tried on the values.
-    bool runNumberBodyOnValues(const TokenPointer& callToken, const ScopePointer& globalScope,
-                               const ScopePointer& localScope, const NodeList& argumentNodes,
-                               Variables::CallSlots& slots, Variables::Result& result, bool& gaveUp,
-                               bool& tried);
+    bool runNumberBodyOnValues(const NumberBody& tree, const TokenPointer& callToken,
+                               const ScopePointer& globalScope, const ScopePointer& localScope,
+                               const NodeList& argumentNodes, Variables::CallSlots& slots,
+                               Variables::Result& result, bool& gaveUp, bool& tried);
     static bool anyMayChange(const NodeList& argumentNodes);
     bool numberValues(const Variables::Result* values, std::size_t count, NumberBody::Value* numbers) const;
     // The same before any binding, where every argument is a leaf whose value
     // can be read in place: then no scope is made and nothing copied.
-    bool runNumberBodyOnArguments(const ScopePointer& globalScope, const ScopePointer& localScope,
-                                  const NodeList& argumentNodes, const Nodes::Leaf* argumentLeaves,
-                                  Variables::Result& result, bool& gaveUp);
+    bool runNumberBodyOnArguments(const NumberBody& tree, const ScopePointer& globalScope,
+                                  const ScopePointer& localScope, const NodeList& argumentNodes,
+                                  const Nodes::Leaf* argumentLeaves, Variables::Result& result, bool& gaveUp);
     Variables::Result failWithTrace(const TokenPointer& callToken, const ScopePointer& localScope) const;
     Variables::Result failOutOfMemory(const TokenPointer& callToken, const ScopePointer& localScope) const;
     Variables::Result failArgumentCount(const TokenPointer& callToken) const;
