@@ -129,19 +129,6 @@ bool CustomFunction::parametersInOrder() const
     return true;
 }
 
-bool CustomFunction::slotsAreParameters() const
-{
-    std::vector<bool> seen(slotCount, false);
-    std::size_t distinct = 0;
-    for (const std::size_t slot : parameterSlots) {
-        if (slot < slotCount && !seen[slot]) {
-            seen[slot] = true;
-            ++distinct;
-        }
-    }
-    return distinct == slotCount;
-}
-
 const NumberBody* CustomFunction::numberBodyToRun()
 {
 #if defined(ORVO_FUZZING) || !ORVO_NUMBER_BODIES
@@ -156,7 +143,7 @@ const NumberBody* CustomFunction::numberBodyToRun()
 #endif
 }
 
-bool CustomFunction::runNumberBody(const NumberBody& tree, const NumberBody::Value* values, Result& result,
+bool CustomFunction::runNumberBody(const NumberBody& tree, NumberBody::Value* values, Result& result,
                                    bool& gaveUp) const
 {
     // Where the stack nears its end the calls within give up, as a call would fail there.

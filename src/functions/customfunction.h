@@ -50,10 +50,8 @@ public:
         return numberTranslation == NumberTranslation::Done ? numberTree.get() : translateNumberBody();
     }
     bool translatingNumberBody() const { return numberTranslation == NumberTranslation::Running; }
-    // The slots of each call, whether each of them is a parameter's, and the
-    // slot of the parameter at index.
+    // The slots of each call, and the slot of the parameter at index.
     std::size_t slotTotal() const { return slotCount; }
-    bool slotsAreParameters() const;
     std::size_t parameterSlot(std::size_t index) const { return parameterSlots[index]; }
     // Whether the parameter at each index has the slot of that index.
     bool parametersInOrder() const;
@@ -100,7 +98,7 @@ private:
     // The call's result from its number body run on the parameters' values,
     // where every one is a plain number or a table; gaveUp says that the body
     // began and left the call to the nodes.
-    bool runNumberBody(const NumberBody& tree, const NumberBody::Value* values, Variables::Result& result,
+    bool runNumberBody(const NumberBody& tree, NumberBody::Value* values, Variables::Result& result,
                        bool& gaveUp) const;
     bool runNumberBodyOnSlots(const NumberBody& tree, const Variables::CallSlots& slots, Variables::Result& result,
                               bool& gaveUp);

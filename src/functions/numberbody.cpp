@@ -3,6 +3,7 @@
 #include "functions/numberbody.h"
 
 #include "functions/customfunction.h"
+#include "nodes/addvarnode.h"
 #include "nodes/arraygetnode.h"
 #include "nodes/binaryoperatornode.h"
 #include "nodes/bracketnode.h"
@@ -10,10 +11,14 @@
 #include "nodes/getfuncnode.h"
 #include "nodes/getvarnode.h"
 #include "nodes/ifnode.h"
+#include "nodes/logicalnode.h"
 #include "nodes/numbernode.h"
 #include "nodes/runnode.h"
 #include "nodes/setreturnnode.h"
+#include "nodes/setvarnode.h"
+#include "nodes/stepnode.h"
 #include "nodes/textnode.h"
+#include "nodes/whilenode.h"
 #include "variables/hashtablevariable.h"
 #include "variables/stringvariable.h"
 
@@ -23,31 +28,88 @@ namespace OrvoInterpreter::Functions {
 // the nodes would report, leaves the body to its nodes.
 class NumberBody::Compiler {
 public:
-    explicit Compiler(CustomFunction& function) : function(function) {}
+    explicit Compiler(CustomFunction& function) : function(function), declared(function.slotTotal(), false)
+    {
+        for (std::size_t index = 0; index < function.getParameterNames().size(); ++index) {
+            if (const std::size_t slot = function.parameterSlot(index); slot < declared.size()) {
+                declared[slot] = true;
+            }
+        }
+    }
 
-    // A block: a statement chain, or a single statement.
+    // The slots that are no parameter's.
+    std::vector<std::size_t> localSlots() const
+    {
+        std::vector<std::size_t> locals;
+        for (std::size_t slot = 0; slot < function.slotTotal(); ++slot) {
+            if (!isParameter(slot)) {
+                locals.push_back(slot);
+            }
+        }
+        return locals;
+    }
+
+    // A block: a statement chain, or a single statement. A loop is a link
+    // of the chain, the statements after it its rest.
     bool block(const Nodes::Node& start, std::vector<Statement>& out) const
     {
         const Nodes::Node* link = &start;
-        while (link->getType() == Nodes::RUN_NODE) {
-            const auto& run = static_cast<const Nodes::RunNode&>(*link);
-            for (const std::shared_ptr<Nodes::Node>& each : run.getStatements()) {
-                if (!each || !statement(*each, out)) {
+        while (true) {
+            const std::shared_ptr<Nodes::Node>* rest = nullptr;
+            if (link->getType() == Nodes::RUN_NODE) {
+                const auto& run = static_cast<const Nodes::RunNode&>(*link);
+                for (const std::shared_ptr<Nodes::Node>& each : run.getStatements()) {
+                    if (!each || !statement(*each, out)) {
+                        return false;
+                    }
+                }
+                rest = &run.getRest();
+            } else if (link->getType() == Nodes::WHILE_NODE) {
+                const auto& loop = static_cast<const Nodes::WhileNode&>(*link);
+                if (!whileLoop(loop, out)) {
                     return false;
                 }
+                rest = &loop.getRest();
+            } else {
+                return statement(*link, out);
             }
-            if (!run.getRest()) {
+            if (!*rest) {
                 return true;
             }
-            link = run.getRest().get();
+            link = rest->get();
         }
-        return statement(*link, out);
     }
 
 private:
     bool statement(const Nodes::Node& node, std::vector<Statement>& out) const
     {
         Statement compiled;
+        switch (node.getType()) {
+        case Nodes::RUN_NODE:
+        case Nodes::WHILE_NODE:
+            return block(node, out);
+        case Nodes::ADD_VAR_NODE: {
+            const auto& declared = static_cast<const Nodes::AddVarNode&>(node);
+            return change(StatementKind::Declare, declared.getPlace(), declared.getValue(), out);
+        }
+        case Nodes::SET_VAR_NODE: {
+            const auto& assigned = static_cast<const Nodes::SetVarNode&>(node);
+            return change(StatementKind::Assign, assigned.getPlace(), assigned.getValue(), out);
+        }
+        case Nodes::INCREMENT_NODE:
+        case Nodes::DECREMENT_NODE: {
+            const auto& stepped = static_cast<const Nodes::StepNode&>(node);
+            if (!stepped.getPlace() || !frameSlot(*stepped.getPlace(), compiled.slot)) {
+                return false;
+            }
+            compiled.kind = StatementKind::Step;
+            compiled.step = stepped.getStep();
+            out.push_back(std::move(compiled));
+            return true;
+        }
+        default:
+            break;
+        }
         if (node.getType() == Nodes::SET_RETURN_NODE) {
             const auto& returned = static_cast<const Nodes::SetReturnNode&>(node);
             if (!returned.getValue() || !expression(*returned.getValue(), compiled.value)) {
@@ -63,14 +125,51 @@ private:
         const auto& condition = static_cast<const Nodes::IfNode&>(node);
         if (!condition.getCondition() || !condition.getThenBranch() ||
             !expression(*condition.getCondition(), compiled.value) ||
-            !block(*condition.getThenBranch(), compiled.thenBranch)) {
+            !branch(*condition.getThenBranch(), compiled.thenBranch)) {
             return false;
         }
         // An else-if is an if inside the else branch.
-        if (condition.getElseBranch() && !block(*condition.getElseBranch(), compiled.elseBranch)) {
+        if (condition.getElseBranch() && !branch(*condition.getElseBranch(), compiled.elseBranch)) {
             return false;
         }
         compiled.kind = StatementKind::If;
+        out.push_back(std::move(compiled));
+        return true;
+    }
+
+    // A let or an assignment of a value to a variable of the call; a let
+    // declares the variable for what follows it in its block.
+    bool change(StatementKind kind, const Variables::VariablePlace& place, const std::shared_ptr<Nodes::Node>& value,
+                std::vector<Statement>& out) const
+    {
+        Statement compiled;
+        if (!value || !expression(*value, compiled.value) || !placeSlot(place, compiled.slot) ||
+            (kind != StatementKind::Declare && !declared[compiled.slot])) {
+            return false;
+        }
+        declared[compiled.slot] = true;
+        compiled.kind = kind;
+        out.push_back(std::move(compiled));
+        return true;
+    }
+
+    // A block whose lets hold only inside it: it may run once, many times or never.
+    bool branch(const Nodes::Node& start, std::vector<Statement>& out) const
+    {
+        const std::vector<bool> before = declared;
+        const bool compiled = block(start, out);
+        declared = before;
+        return compiled;
+    }
+
+    bool whileLoop(const Nodes::WhileNode& loop, std::vector<Statement>& out) const
+    {
+        Statement compiled;
+        if (!loop.getCondition() || !loop.getBody() || !expression(*loop.getCondition(), compiled.value) ||
+            !branch(*loop.getBody(), compiled.thenBranch)) {
+            return false;
+        }
+        compiled.kind = StatementKind::While;
         out.push_back(std::move(compiled));
         return true;
     }
@@ -92,6 +191,15 @@ private:
             return callOf(static_cast<const Nodes::GetFuncNode&>(node), out);
         case Nodes::ARRAY_GET_NODE:
             return elementOf(static_cast<const Nodes::ArrayGetNode&>(node), out);
+        case Nodes::IF_AND_NODE:
+        case Nodes::IF_OR_NODE: {
+            const auto& logical = static_cast<const Nodes::LogicalNode&>(node);
+            out.kind = ExpressionKind::Logical;
+            out.decidingTruth = node.getType() == Nodes::IF_OR_NODE;
+            out.operands.resize(2);
+            return logical.getLeft() && logical.getRight() && expression(*logical.getLeft(), out.operands[0]) &&
+                   expression(*logical.getRight(), out.operands[1]);
+        }
         default:
             break;
         }
@@ -106,15 +214,33 @@ private:
                expression(*combined.getRight(), out.operands[1]);
     }
 
-    // The slot of a variable read of one of the function's parameters.
+    // The slot of a variable read of one of the call's variables.
     bool slotOf(const Nodes::Node& node, std::size_t& slot) const
     {
-        if (node.getType() != Nodes::GET_VAR_NODE) {
-            return false;
-        }
-        const Variables::VariablePlace& place = static_cast<const Nodes::GetVarNode&>(node).getPlace();
+        return node.getType() == Nodes::GET_VAR_NODE &&
+               frameSlot(static_cast<const Nodes::GetVarNode&>(node).getPlace(), slot);
+    }
+    // The slot of a variable that holds a value wherever this is reached: a
+    // parameter, or a local after its let. Any other name the function uses
+    // has a slot too, but it stays empty and the nodes read the global of that
+    // name, so a body that reaches one is left to them.
+    bool frameSlot(const Variables::VariablePlace& place, std::size_t& slot) const
+    {
+        return placeSlot(place, slot) && declared[slot];
+    }
+    bool placeSlot(const Variables::VariablePlace& place, std::size_t& slot) const
+    {
         slot = place.slotIndex();
         return place.inFrame() && slot < function.slotTotal();
+    }
+    bool isParameter(std::size_t slot) const
+    {
+        for (std::size_t index = 0; index < function.getParameterNames().size(); ++index) {
+            if (function.parameterSlot(index) == slot) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // An element of a parameter, by a text literal or a number.
@@ -162,31 +288,48 @@ private:
     }
 
     CustomFunction& function;
+    // Whether each slot holds a value at the point being compiled.
+    mutable std::vector<bool> declared;
 };
 
 std::unique_ptr<NumberBody> NumberBody::compile(CustomFunction& function)
 {
-    // Every slot must be a parameter's: a local would be a variable of its own.
-    if (!function.getBody() || function.slotTotal() == 0 || function.slotTotal() > maximumSlots ||
-        !function.slotsAreParameters()) {
+    if (!function.getBody() || function.slotTotal() == 0 || function.slotTotal() > maximumSlots) {
         return nullptr;
     }
     auto body = std::unique_ptr<NumberBody>(new NumberBody());
-    if (!Compiler(function).block(*function.getBody(), body->statements)) {
+    const Compiler compiler(function);
+    if (!compiler.block(*function.getBody(), body->statements)) {
         return nullptr;
     }
+    body->localSlots = compiler.localSlots();
     return body;
 }
 
-bool NumberBody::run(const Value* slots, double& result, const Nodes::NumberNode*& literal) const
+bool NumberBody::run(Value* slots, double& result, const Nodes::NumberNode*& literal) const
 {
+    for (const std::size_t slot : localSlots) {
+        slots[slot] = Value::absent();
+    }
     return execute(statements, slots, result, literal) == Outcome::Returned;
 }
 
-NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, const Value* slots, double& result,
+NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, Value* slots, double& result,
                                         const Nodes::NumberNode*& literal)
 {
     for (const Statement& statement : block) {
+        if (statement.kind == StatementKind::While) {
+            if (const Outcome outcome = loop(statement, slots, result, literal); outcome != Outcome::Continued) {
+                return outcome;
+            }
+            continue;
+        }
+        if (statement.kind != StatementKind::Return && statement.kind != StatementKind::If) {
+            if (change(statement, slots) == Outcome::GaveUp) {
+                return Outcome::GaveUp;
+            }
+            continue;
+        }
         if (statement.kind == StatementKind::Return) {
             const Expression& value = statement.value;
             literal = value.kind == ExpressionKind::Literal ? value.literal : nullptr;
@@ -208,6 +351,46 @@ NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, con
     return Outcome::Continued;
 }
 
+// A let, an assignment or a step, as the nodes make it; the translation took
+// only variables that hold a value where these run. A step of a table fails
+// in the nodes.
+NumberBody::Outcome NumberBody::change(const Statement& statement, Value* slots)
+{
+    Value& target = slots[statement.slot];
+    if (statement.kind == StatementKind::Step) {
+        if (!target.isNumber()) {
+            return Outcome::GaveUp;
+        }
+        target = Value::ofNumber(target.number() + statement.step);
+        return Outcome::Continued;
+    }
+    double number = 0.0;
+    if (!operand(statement.value, slots, number)) {
+        return Outcome::GaveUp;
+    }
+    target = Value::ofNumber(number);
+    return Outcome::Continued;
+}
+
+NumberBody::Outcome NumberBody::loop(const Statement& statement, Value* slots, double& result,
+                                     const Nodes::NumberNode*& literal)
+{
+    while (true) {
+        double condition = 0.0;
+        if (!operand(statement.value, slots, condition)) {
+            return Outcome::GaveUp;
+        }
+        // A number is true when it is not 0 (NaN is true).
+        if (condition == 0.0) {
+            return Outcome::Continued;
+        }
+        if (const Outcome outcome = execute(statement.thenBranch, slots, result, literal);
+            outcome != Outcome::Continued) {
+            return outcome;
+        }
+    }
+}
+
 // A parameter or a literal read in place, so that the commonest operands and
 // arguments take no call of their own; false for any other kind.
 [[gnu::always_inline]] inline bool NumberBody::leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp)
@@ -215,7 +398,7 @@ NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, con
     if (expression.kind == ExpressionKind::Slot) {
         const Value value = slots[expression.slot];
         out = value.number();
-        gaveUp = value.isTable();
+        gaveUp = !value.isNumber();
         return true;
     }
     if (expression.kind == ExpressionKind::Literal) {
@@ -238,11 +421,8 @@ NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, con
 
 bool NumberBody::evaluate(const Expression& expression, const Value* slots, double& out)
 {
-    switch (expression.kind) {
-    case ExpressionKind::Slot:
-    case ExpressionKind::Literal:
-        return operand(expression, slots, out);
-    case ExpressionKind::Combine: {
+    // The commonest kind first, ahead of the others' dispatch.
+    if (expression.kind == ExpressionKind::Combine) {
         double left = 0.0;
         double right = 0.0;
         if (!operand(expression.operands[0], slots, left) || !operand(expression.operands[1], slots, right)) {
@@ -251,6 +431,14 @@ bool NumberBody::evaluate(const Expression& expression, const Value* slots, doub
         out = Variables::DoubleVariable::combine(expression.operation, left, right);
         return true;
     }
+    switch (expression.kind) {
+    case ExpressionKind::Combine:
+        break;
+    case ExpressionKind::Slot:
+    case ExpressionKind::Literal:
+        return operand(expression, slots, out);
+    case ExpressionKind::Logical:
+        return logical(expression, slots, out);
     case ExpressionKind::Call: {
         const Nodes::NumberNode* literal = nullptr;
         return call(expression, slots, out, literal);
@@ -259,6 +447,25 @@ bool NumberBody::evaluate(const Expression& expression, const Value* slots, doub
         return element(expression, slots, out);
     }
     return false;
+}
+
+// The left operand's truth where it decides, else the right one's, as 1 or 0.
+bool NumberBody::logical(const Expression& expression, const Value* slots, double& out)
+{
+    double left = 0.0;
+    if (!operand(expression.operands[0], slots, left)) {
+        return false;
+    }
+    if (const bool leftTruth = left != 0.0; leftTruth == expression.decidingTruth) {
+        out = leftTruth ? 1.0 : 0.0;
+        return true;
+    }
+    double right = 0.0;
+    if (!operand(expression.operands[1], slots, right)) {
+        return false;
+    }
+    out = right != 0.0 ? 1.0 : 0.0;
+    return true;
 }
 
 // What reading the element of the parameter's copy would give, where that is
@@ -309,7 +516,7 @@ bool NumberBody::call(const Expression& call, const Value* slots, double& out, c
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         Value& bound = frame[call.inOrder ? index : callee.parameterSlot(index)];
         const Expression& argument = arguments[index];
-        // A parameter passes on as it is, a table too.
+        // A variable passes on as it is, a table too.
         if (argument.kind == ExpressionKind::Slot) {
             bound = slots[argument.slot];
             continue;

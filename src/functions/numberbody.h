@@ -1,18 +1,20 @@
 // NumberBody: the body of a user-defined function that does nothing but
-// compute with the numbers of its parameters (if and else, return, number
-// literals, the arithmetic and comparisons of numbers, number elements of
-// its table parameters read by index, and calls of functions of the same
-// kind), kept as a small tree of its own that runs on plain doubles: a
-// recursion such as fib or tak then costs no scope, no value object and no
-// node visit per call, and a function that reads a field of a record passed
-// to it needs no copy of the record.
+// compute with the numbers of its parameters and locals (if and else, while,
+// return, let, assignment, ++ and --, number literals, the arithmetic,
+// comparisons, && and || of numbers, number elements of its table parameters
+// read by index, and calls of functions of the same kind), kept as a small
+// tree of its own that runs on plain doubles: a recursion such as fib or tak
+// then costs no scope, no value object and no node visit per call, a loop of
+// a helper such as gcd no node visit per step, and a function that reads a
+// field of a record passed to it needs no copy of the record.
 //
-// Such a body records nothing, prints nothing and changes no value, and its
-// result depends on its arguments alone; so wherever a run cannot go on with
-// plain numbers (a literal that is no longer a plain number, a path that ends
-// without a return, calls nested too deep), it gives up, and the call runs
-// through its nodes from the start, which then gives exactly what the nodes
-// give, errors and stack trace included.
+// Such a body records nothing, prints nothing and changes no value outside
+// its own call, and its result depends on its arguments alone; so wherever a
+// run cannot go on with plain numbers (a literal that is no longer a plain
+// number, a local read before its let, where the nodes would read the global
+// of that name, a path that ends without a return, calls nested too deep),
+// it gives up, and the call runs through its nodes from the start, which
+// then gives exactly what the nodes give, errors and stack trace included.
 #pragma once
 
 #include <bit>
@@ -48,20 +50,21 @@ public:
     // The body of function, or null where it does anything else.
     static std::unique_ptr<NumberBody> compile(CustomFunction& function);
 
-    // A parameter's value in a run: a number, or a table (held by the caller
-    // for the whole run) whose number elements the body reads. The body
-    // changes nothing, so reading the table the argument gave is reading the
-    // copy the parameter would hold. Eight bytes, as a double: a table is a
-    // signalling NaN pattern, which no number the interpreter makes has (a
-    // number of that pattern is kept as the quiet NaN of its sign, the sign
-    // being all of a NaN that ever shows).
+    // A slot's value in a run: a number, or a table (held by the caller for
+    // the whole run) whose number elements the body reads, or nothing yet (a
+    // local before its let). The body changes no table, so reading the table
+    // the argument gave is reading the copy the parameter would hold. Eight
+    // bytes, as a double: a table and nothing are signalling NaN patterns,
+    // which no number the interpreter makes has (a number of either pattern
+    // is kept as the quiet NaN of its sign, the sign being all of a NaN that
+    // ever shows).
     class Value {
     public:
         static Value ofNumber(double number)
         {
             Value value;
             value.bits = std::bit_cast<std::uint64_t>(number);
-            if ((value.bits & tagMask) == tableTag) {
+            if ((value.bits & otherMask) == otherTag) {
                 value.bits = std::bit_cast<std::uint64_t>(std::copysign(std::numeric_limits<double>::quiet_NaN(), number));
             }
             return value;
@@ -72,7 +75,14 @@ public:
             value.bits = tableTag | reinterpret_cast<std::uintptr_t>(table);
             return value;
         }
+        static Value absent()
+        {
+            Value value;
+            value.bits = absentTag;
+            return value;
+        }
         bool isTable() const { return (bits & tagMask) == tableTag; }
+        bool isNumber() const { return (bits & otherMask) != otherTag; }
         double number() const { return std::bit_cast<double>(bits); }
         Variables::HashTableVariable* table() const
         {
@@ -83,17 +93,22 @@ public:
     private:
         static constexpr std::uint64_t tagMask = 0xFFFF'0000'0000'0000;
         static constexpr std::uint64_t tableTag = 0xFFF6'0000'0000'0000;
+        static constexpr std::uint64_t absentTag = 0xFFF7'0000'0000'0000;
+        // Both patterns at once: a number is anything else.
+        static constexpr std::uint64_t otherMask = 0xFFFE'0000'0000'0000;
+        static constexpr std::uint64_t otherTag = 0xFFF6'0000'0000'0000;
         std::uint64_t bits;
     };
 
-    // The call's result from its parameters' values, one per slot; false
-    // where the nodes must run the call instead. Where the nodes would hand
-    // out a literal's own value object (return 5, or the result of a call
-    // that does), literal is that literal's node, else null.
-    bool run(const Value* slots, double& result, const Nodes::NumberNode*& literal) const;
+    // The call's result from its parameters' values, one per slot of the
+    // maximumSlots given (the locals' are the run's own); false where the
+    // nodes must run the call instead. Where the nodes would hand out a
+    // literal's own value object (return 5, or the result of a call that
+    // does), literal is that literal's node, else null.
+    bool run(Value* slots, double& result, const Nodes::NumberNode*& literal) const;
 
 private:
-    enum class ExpressionKind : unsigned char { Slot, Literal, Combine, Call, Element };
+    enum class ExpressionKind : unsigned char { Slot, Literal, Combine, Logical, Call, Element };
     struct Expression {
         ExpressionKind kind = ExpressionKind::Slot;
         Variables::DoubleVariable::Arithmetic operation = Variables::DoubleVariable::Arithmetic::Add;
@@ -104,23 +119,32 @@ private:
         bool inOrder = false;
         // An element read by a text literal's key, else by operands[0]'s number.
         bool textKey = false;
+        // For && (false) and ||: the truth of the left operand that decides.
+        bool decidingTruth = false;
         std::string key;
         std::vector<Expression> operands;
     };
-    enum class StatementKind : unsigned char { Return, If };
+    enum class StatementKind : unsigned char { Return, If, While, Declare, Assign, Step };
     struct Statement {
         StatementKind kind = StatementKind::Return;
-        // The returned value, or the condition of an if.
+        // The returned, declared or assigned value, or the condition of an if or a while.
         Expression value;
+        // The body of a while, the branches of an if.
         std::vector<Statement> thenBranch;
         std::vector<Statement> elseBranch;
+        // The variable a let, an assignment or a step changes, and a step's size.
+        std::size_t slot = 0;
+        double step = 0.0;
     };
     enum class Outcome : unsigned char { Returned, Continued, GaveUp };
 
     class Compiler;
 
-    static Outcome execute(const std::vector<Statement>& block, const Value* slots, double& result,
+    static Outcome execute(const std::vector<Statement>& block, Value* slots, double& result,
                            const Nodes::NumberNode*& literal);
+    static Outcome change(const Statement& statement, Value* slots);
+    static Outcome loop(const Statement& statement, Value* slots, double& result, const Nodes::NumberNode*& literal);
+    static bool logical(const Expression& expression, const Value* slots, double& out);
     static bool evaluate(const Expression& expression, const Value* slots, double& out);
     static bool operand(const Expression& expression, const Value* slots, double& out);
     static bool leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp);
@@ -128,6 +152,8 @@ private:
     static bool call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal);
 
     std::vector<Statement> statements;
+    // The slots that are no parameter's, which each run begins without.
+    std::vector<std::size_t> localSlots;
 };
 
 } // namespace OrvoInterpreter::Functions

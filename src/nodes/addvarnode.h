@@ -20,6 +20,7 @@ public:
 
     const std::string& getVariableName() const { return place.name(); }
     const NodePointer& getValue() const { return value; }
+    const Variables::VariablePlace& getPlace() const { return place; }
 
 private:
     // What the declaration stores of the value: its copy, or nothing.

@@ -20,6 +20,7 @@ public:
 
     const std::string& getVariableName() const { return place.name(); }
     const NodePointer& getValue() const { return value; }
+    const Variables::VariablePlace& getPlace() const { return place; }
 
 private:
     // The assignment of newValue where the inline test leaves it.

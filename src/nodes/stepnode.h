@@ -16,6 +16,9 @@ public:
     std::string toString() const final;
 
     const NodePointer& getOperand() const { return operand; }
+    // The operand's place where it is a variable read, else null; and the step, 1 or -1.
+    const Variables::VariablePlace* getPlace() const { return place; }
+    double getStep() const { return step; }
 
 protected:
     StepNode(const std::string& name, std::shared_ptr<Passable> passable, TokenPointer token, NodePointer operand,
