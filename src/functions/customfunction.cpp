@@ -89,6 +89,17 @@ bool stackIsNearlyFull()
 // does not make every level above try again.
 thread_local long numberBodiesHeldBack = 0;
 
+bool numberCodeAllowed()
+{
+#if defined(ORVO_FUZZING) || !ORVO_NUMBER_BODIES
+    // Fuzzing builds count every node a run enters against their step budget;
+    // a build without number bodies runs every call through its nodes.
+    return false;
+#else
+    return numberBodiesHeldBack == 0;
+#endif
+}
+
 class HoldBackNumberBodies {
 public:
     explicit HoldBackNumberBodies(bool active) : active(active) { numberBodiesHeldBack += active ? 1 : 0; }
@@ -131,16 +142,16 @@ bool CustomFunction::parametersInOrder() const
 
 const NumberBody* CustomFunction::numberBodyToRun()
 {
-#if defined(ORVO_FUZZING) || !ORVO_NUMBER_BODIES
-    // Fuzzing builds count every node a run enters against their step budget;
-    // a build without number bodies runs every call through its nodes.
-    return nullptr;
-#else
-    if (numberBodiesHeldBack != 0) {
-        return nullptr;
+    return numberCodeAllowed() ? numberBody() : nullptr;
+}
+
+bool CustomFunction::beginNumberRun()
+{
+    if (!numberCodeAllowed()) {
+        return false;
     }
-    return numberBody();
-#endif
+    numberCallLowest = lowestCallAddress();
+    return true;
 }
 
 bool CustomFunction::runNumberBody(const NumberBody& tree, NumberBody::Value* values, Result& result,

@@ -67,6 +67,10 @@ public:
     };
     // Whether a call must fail for going too deep (see the definition).
     static bool callWouldGoTooDeep();
+    // Whether number code may run now: number bodies are built in and none is
+    // held back. Where it may, notes the lowest stack address its calls may
+    // start at (see numberCallWouldGoTooDeep).
+    static bool beginNumberRun();
     // Whether a call within a number body would pass the call-depth limit or
     // find the stack nearly full (below the lowest address a call may start
     // at, found when the body began).

@@ -19,16 +19,19 @@
 #include "nodes/stepnode.h"
 #include "nodes/textnode.h"
 #include "nodes/whilenode.h"
+#include "variables/callslots.h"
 #include "variables/hashtablevariable.h"
 #include "variables/stringvariable.h"
 
 namespace OrvoInterpreter::Functions {
 
 // Takes the nodes apart; any node it does not know, or a missing child that
-// the nodes would report, leaves the body to its nodes.
+// the nodes would report, leaves the body to its nodes. For a function's body
+// the slots are the function's; for a loop they are the loop's own, each
+// standing for the call's slot it reads or writes.
 class NumberBody::Compiler {
 public:
-    explicit Compiler(CustomFunction& function) : function(function), declared(function.slotTotal(), false)
+    explicit Compiler(CustomFunction& function) : function(&function), declared(function.slotTotal(), false)
     {
         for (std::size_t index = 0; index < function.getParameterNames().size(); ++index) {
             if (const std::size_t slot = function.parameterSlot(index); slot < declared.size()) {
@@ -36,12 +39,14 @@ public:
             }
         }
     }
+    // For a loop: whether its variables hold numbers is known only when it runs.
+    Compiler() = default;
 
     // The slots that are no parameter's.
     std::vector<std::size_t> localSlots() const
     {
         std::vector<std::size_t> locals;
-        for (std::size_t slot = 0; slot < function.slotTotal(); ++slot) {
+        for (std::size_t slot = 0; slot < function->slotTotal(); ++slot) {
             if (!isParameter(slot)) {
                 locals.push_back(slot);
             }
@@ -102,6 +107,7 @@ private:
             if (!stepped.getPlace() || !frameSlot(*stepped.getPlace(), compiled.slot)) {
                 return false;
             }
+            noteWritten(compiled.slot);
             compiled.kind = StatementKind::Step;
             compiled.step = stepped.getStep();
             out.push_back(std::move(compiled));
@@ -110,7 +116,8 @@ private:
         default:
             break;
         }
-        if (node.getType() == Nodes::SET_RETURN_NODE) {
+        // A loop runs inside a call that goes on after it.
+        if (node.getType() == Nodes::SET_RETURN_NODE && function) {
             const auto& returned = static_cast<const Nodes::SetReturnNode&>(node);
             if (!returned.getValue() || !expression(*returned.getValue(), compiled.value)) {
                 return false;
@@ -143,11 +150,15 @@ private:
                 std::vector<Statement>& out) const
     {
         Statement compiled;
-        if (!value || !expression(*value, compiled.value) || !placeSlot(place, compiled.slot) ||
-            (kind != StatementKind::Declare && !declared[compiled.slot])) {
+        // A loop declares nothing: a let would make the variable a new object.
+        if (!value || (!function && kind == StatementKind::Declare) || !expression(*value, compiled.value) ||
+            !placeSlot(place, compiled.slot) || (kind != StatementKind::Declare && !frameSlot(place, compiled.slot))) {
             return false;
         }
-        declared[compiled.slot] = true;
+        if (function) {
+            declared[compiled.slot] = true;
+        }
+        noteWritten(compiled.slot);
         compiled.kind = kind;
         out.push_back(std::move(compiled));
         return true;
@@ -162,6 +173,7 @@ private:
         return compiled;
     }
 
+public:
     bool whileLoop(const Nodes::WhileNode& loop, std::vector<Statement>& out) const
     {
         Statement compiled;
@@ -174,6 +186,11 @@ private:
         return true;
     }
 
+    // For a loop: the call's slot behind each of the loop's, and whether the loop writes it.
+    mutable std::vector<std::size_t> callSlots;
+    mutable std::vector<bool> written;
+
+private:
     bool expression(const Nodes::Node& node, Expression& out) const
     {
         switch (node.getType()) {
@@ -226,17 +243,43 @@ private:
     // name, so a body that reaches one is left to them.
     bool frameSlot(const Variables::VariablePlace& place, std::size_t& slot) const
     {
-        return placeSlot(place, slot) && declared[slot];
+        return placeSlot(place, slot) && (!function || declared[slot]);
     }
     bool placeSlot(const Variables::VariablePlace& place, std::size_t& slot) const
     {
+        if (!place.inFrame()) {
+            return false;
+        }
+        if (!function) {
+            return loopSlot(place.slotIndex(), slot);
+        }
         slot = place.slotIndex();
-        return place.inFrame() && slot < function.slotTotal();
+        return slot < function->slotTotal();
+    }
+    bool loopSlot(std::size_t callSlot, std::size_t& slot) const
+    {
+        for (slot = 0; slot < callSlots.size(); ++slot) {
+            if (callSlots[slot] == callSlot) {
+                return true;
+            }
+        }
+        if (callSlots.size() == maximumSlots) {
+            return false;
+        }
+        callSlots.push_back(callSlot);
+        written.push_back(false);
+        return true;
+    }
+    void noteWritten(std::size_t slot) const
+    {
+        if (!function) {
+            written[slot] = true;
+        }
     }
     bool isParameter(std::size_t slot) const
     {
-        for (std::size_t index = 0; index < function.getParameterNames().size(); ++index) {
-            if (function.parameterSlot(index) == slot) {
+        for (std::size_t index = 0; index < function->getParameterNames().size(); ++index) {
+            if (function->parameterSlot(index) == slot) {
                 return true;
             }
         }
@@ -287,7 +330,7 @@ private:
         return true;
     }
 
-    CustomFunction& function;
+    CustomFunction* function = nullptr;
     // Whether each slot holds a value at the point being compiled.
     mutable std::vector<bool> declared;
 };
@@ -304,6 +347,75 @@ std::unique_ptr<NumberBody> NumberBody::compile(CustomFunction& function)
     }
     body->localSlots = compiler.localSlots();
     return body;
+}
+
+std::unique_ptr<NumberBody> NumberBody::compileLoop(const Nodes::WhileNode& loop)
+{
+    auto body = std::unique_ptr<NumberBody>(new NumberBody());
+    const Compiler compiler;
+    if (!compiler.whileLoop(loop, body->statements)) {
+        return nullptr;
+    }
+    body->callSlots = std::move(compiler.callSlots);
+    body->written = std::move(compiler.written);
+    return body;
+}
+
+bool NumberBody::runLoop(Variables::CallSlots& slots) const
+{
+    if (!CustomFunction::beginNumberRun()) {
+        return false;
+    }
+    Value frame[maximumSlots];
+    for (std::size_t slot = 0; slot < callSlots.size(); ++slot) {
+        if (!loopValue(slots, slot, frame[slot])) {
+            return false;
+        }
+    }
+    double result = 0.0;
+    const Nodes::NumberNode* literal = nullptr;
+    if (execute(statements, frame, result, literal) != Outcome::Continued) {
+        return false;
+    }
+    // As the nodes' assignments and steps do: the number changes where it is held.
+    for (std::size_t slot = 0; slot < callSlots.size(); ++slot) {
+        if (!written[slot]) {
+            continue;
+        }
+        Variables::CallSlots::Slot& held = slots[callSlots[slot]];
+        if (held.waits) {
+            held.number = frame[slot].number();
+        } else {
+            static_cast<Variables::DoubleVariable&>(*held.value).valueReference() = frame[slot].number();
+        }
+    }
+    return true;
+}
+
+// A slot the loop writes must hold a number that nothing else holds, so that
+// no one sees it change while the loop runs; one it only reads may hold a table.
+bool NumberBody::loopValue(const Variables::CallSlots& slots, std::size_t slot, Value& out) const
+{
+    if (callSlots[slot] >= slots.size()) {
+        return false;
+    }
+    const Variables::CallSlots::Slot& held = slots[callSlots[slot]];
+    if (held.waits) {
+        out = Value::ofNumber(held.number);
+        return true;
+    }
+    if (!held.value) {
+        return false;
+    }
+    if (Variables::DoubleVariable::isPlain(*held.value)) {
+        out = Value::ofNumber(static_cast<const Variables::DoubleVariable&>(*held.value).getDoubleValue());
+        return !written[slot] || held.value.use_count() == 1;
+    }
+    if (!written[slot] && Variables::HashTableVariable::isPlain(*held.value)) {
+        out = Value::ofTable(static_cast<Variables::HashTableVariable*>(held.value.get()));
+        return true;
+    }
+    return false;
 }
 
 bool NumberBody::run(Value* slots, double& result, const Nodes::NumberNode*& literal) const

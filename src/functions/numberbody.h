@@ -31,11 +31,13 @@
 namespace OrvoInterpreter::Nodes {
 class Node;
 class NumberNode;
+class WhileNode;
 } // namespace OrvoInterpreter::Nodes
 
 namespace OrvoInterpreter::Variables {
+class CallSlots;
 class HashTableVariable;
-}
+} // namespace OrvoInterpreter::Variables
 
 namespace OrvoInterpreter::Functions {
 
@@ -49,6 +51,15 @@ public:
 
     // The body of function, or null where it does anything else.
     static std::unique_ptr<NumberBody> compile(CustomFunction& function);
+    // A loop in a function's body that does nothing but assign and step the
+    // call's variables with numbers (no let, no return), or null. It runs on
+    // copies of those numbers and writes them back where it ends, so that
+    // where it cannot go on with plain numbers it gives up having changed
+    // nothing, and the nodes run the loop from its start.
+    static std::unique_ptr<NumberBody> compileLoop(const Nodes::WhileNode& loop);
+    // The loop run on the call's slots; false, having changed nothing, where
+    // one of its variables does not hold what it needs or the run gave up.
+    bool runLoop(Variables::CallSlots& slots) const;
 
     // A slot's value in a run: a number, or a table (held by the caller for
     // the whole run) whose number elements the body reads, or nothing yet (a
@@ -154,6 +165,10 @@ private:
     std::vector<Statement> statements;
     // The slots that are no parameter's, which each run begins without.
     std::vector<std::size_t> localSlots;
+    // A loop's: the call's slot behind each of its slots, and whether it writes it.
+    std::vector<std::size_t> callSlots;
+    std::vector<bool> written;
+    bool loopValue(const Variables::CallSlots& slots, std::size_t slot, Value& out) const;
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "errorreporting/errorfactory.h"
+#include "functions/numberbody.h"
 #include "nodes/statementchain.h"
 #include "variables/variable.h"
 
@@ -36,6 +37,9 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
         result = fail(errorFactory().failedToCompare(token, getName()));
         return false;
     }
+    if (runNumberLoop(localScope)) {
+        return true;
+    }
     bool truth = false;
     if (!evaluateCondition(globalScope, localScope, truth, result)) {
         return false;
@@ -57,6 +61,15 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
         }
     }
     return true;
+}
+
+bool WhileNode::runNumberLoop(const ScopePointer& localScope)
+{
+    if (!numberLoopTried) {
+        numberLoopTried = true;
+        numberLoop = Functions::NumberBody::compileLoop(*this);
+    }
+    return numberLoop && numberLoop->runLoop(localScope->getSlots());
 }
 
 inline bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,

@@ -2,8 +2,14 @@
 // its block, so it is a link of the statement chain like RunNode.
 #pragma once
 
+#include <memory>
+
 #include "nodes/node.h"
 #include "nodes/nodetype.h"
+
+namespace OrvoInterpreter::Functions {
+class NumberBody;
+}
 
 namespace OrvoInterpreter::Nodes {
 
@@ -35,9 +41,16 @@ private:
     // "while (condition){body}", without rest.
     void appendHead(std::string& text) const;
 
+    // The inline test: the loop as number code, where it is one and its variables
+    // hold what it needs; false, having changed nothing, where the nodes must run it.
+    bool runNumberLoop(const ScopePointer& localScope);
+
     NodePointer condition;
     NodePointer body;
     NodePointer rest;
+    // Made at the loop's first run; null where it is no number loop.
+    std::unique_ptr<const Functions::NumberBody> numberLoop;
+    bool numberLoopTried = false;
 };
 
 } // namespace OrvoInterpreter::Nodes
