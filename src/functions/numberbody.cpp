@@ -122,6 +122,11 @@ private:
             if (!returned.getValue() || !expression(*returned.getValue(), compiled.value)) {
                 return false;
             }
+            // A local's value object carries the local's name out of the call,
+            // where an error about the result names it; a number cannot.
+            if (compiled.value.kind == ExpressionKind::Slot && !isParameter(compiled.value.slot)) {
+                return false;
+            }
             compiled.kind = StatementKind::Return;
             out.push_back(std::move(compiled));
             return true;
