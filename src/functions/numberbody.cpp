@@ -31,13 +31,14 @@ namespace OrvoInterpreter::Functions {
 // standing for the call's slot it reads or writes.
 class NumberBody::Compiler {
 public:
-    explicit Compiler(CustomFunction& function) : function(&function), declared(function.slotTotal(), false)
+    explicit Compiler(CustomFunction& function) : function(&function), parameters(function.slotTotal(), false)
     {
         for (std::size_t index = 0; index < function.getParameterNames().size(); ++index) {
-            if (const std::size_t slot = function.parameterSlot(index); slot < declared.size()) {
-                declared[slot] = true;
+            if (const std::size_t slot = function.parameterSlot(index); slot < parameters.size()) {
+                parameters[slot] = true;
             }
         }
+        declared = parameters;
     }
     // For a loop: whether its variables hold numbers is known only when it runs.
     Compiler() = default;
@@ -47,7 +48,7 @@ public:
     {
         std::vector<std::size_t> locals;
         for (std::size_t slot = 0; slot < function->slotTotal(); ++slot) {
-            if (!isParameter(slot)) {
+            if (!parameters[slot]) {
                 locals.push_back(slot);
             }
         }
@@ -84,6 +85,22 @@ public:
             link = rest->get();
         }
     }
+
+    bool whileLoop(const Nodes::WhileNode& loop, std::vector<Statement>& out) const
+    {
+        Statement compiled;
+        if (!loop.getCondition() || !loop.getBody() || !expression(*loop.getCondition(), compiled.value) ||
+            !branch(*loop.getBody(), compiled.thenBranch)) {
+            return false;
+        }
+        compiled.kind = StatementKind::While;
+        out.push_back(std::move(compiled));
+        return true;
+    }
+
+    // For a loop: the call's slot behind each of the loop's, and whether the loop writes it.
+    mutable std::vector<std::size_t> callSlots;
+    mutable std::vector<bool> written;
 
 private:
     bool statement(const Nodes::Node& node, std::vector<Statement>& out) const
@@ -124,7 +141,7 @@ private:
             }
             // A local's value object carries the local's name out of the call,
             // where an error about the result names it; a number cannot.
-            if (compiled.value.kind == ExpressionKind::Slot && !isParameter(compiled.value.slot)) {
+            if (compiled.value.kind == ExpressionKind::Slot && !parameters[compiled.value.slot]) {
                 return false;
             }
             compiled.kind = StatementKind::Return;
@@ -178,24 +195,6 @@ private:
         return compiled;
     }
 
-public:
-    bool whileLoop(const Nodes::WhileNode& loop, std::vector<Statement>& out) const
-    {
-        Statement compiled;
-        if (!loop.getCondition() || !loop.getBody() || !expression(*loop.getCondition(), compiled.value) ||
-            !branch(*loop.getBody(), compiled.thenBranch)) {
-            return false;
-        }
-        compiled.kind = StatementKind::While;
-        out.push_back(std::move(compiled));
-        return true;
-    }
-
-    // For a loop: the call's slot behind each of the loop's, and whether the loop writes it.
-    mutable std::vector<std::size_t> callSlots;
-    mutable std::vector<bool> written;
-
-private:
     bool expression(const Nodes::Node& node, Expression& out) const
     {
         switch (node.getType()) {
@@ -281,15 +280,6 @@ private:
             written[slot] = true;
         }
     }
-    bool isParameter(std::size_t slot) const
-    {
-        for (std::size_t index = 0; index < function->getParameterNames().size(); ++index) {
-            if (function->parameterSlot(index) == slot) {
-                return true;
-            }
-        }
-        return false;
-    }
 
     // An element of a parameter, by a text literal or a number.
     bool elementOf(const Nodes::ArrayGetNode& node, Expression& out) const
@@ -336,6 +326,8 @@ private:
     }
 
     CustomFunction* function = nullptr;
+    // Whether each slot is a parameter's.
+    std::vector<bool> parameters;
     // Whether each slot holds a value at the point being compiled.
     mutable std::vector<bool> declared;
 };

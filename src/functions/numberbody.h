@@ -161,6 +161,7 @@ private:
     static bool leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp);
     static bool element(const Expression& expression, const Value* slots, double& out);
     static bool call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal);
+    bool loopValue(const Variables::CallSlots& slots, std::size_t slot, Value& out) const;
 
     std::vector<Statement> statements;
     // The slots that are no parameter's, which each run begins without.
@@ -168,7 +169,6 @@ private:
     // A loop's: the call's slot behind each of its slots, and whether it writes it.
     std::vector<std::size_t> callSlots;
     std::vector<bool> written;
-    bool loopValue(const Variables::CallSlots& slots, std::size_t slot, Value& out) const;
 };
 
 } // namespace OrvoInterpreter::Functions
