@@ -2,9 +2,12 @@
 // the run of that tree.
 #include "functions/numberbody.h"
 
+#include <cstring>
+
 #include "functions/customfunction.h"
 #include "nodes/addvarnode.h"
 #include "nodes/arraygetnode.h"
+#include "nodes/arraysetnode.h"
 #include "nodes/binaryoperatornode.h"
 #include "nodes/bracketnode.h"
 #include "nodes/nodetype.h"
@@ -22,6 +25,7 @@
 #include "variables/callslots.h"
 #include "variables/hashtablevariable.h"
 #include "variables/stringvariable.h"
+#include "variables/variableplace.h"
 
 namespace OrvoInterpreter::Functions {
 
@@ -98,9 +102,87 @@ public:
         return true;
     }
 
+    // For a loop, once it is translated: how it uses each variable, and its literals.
+    void noteUses(const std::vector<Statement>& block, std::vector<unsigned char>& uses,
+                  std::vector<const Nodes::NumberNode*>& literals) const
+    {
+        for (const Statement& statement : block) {
+            // A step has no value.
+            if (statement.kind != StatementKind::Step) {
+                noteUses(statement.value, uses, literals);
+            }
+            if (statement.kind == StatementKind::Store) {
+                noteUses(statement.target, uses, literals);
+            }
+            if (statement.kind == StatementKind::Assign || statement.kind == StatementKind::Step) {
+                uses[statement.slot] |= NumberUse;
+            }
+            if (statement.kind == StatementKind::LoopDeclare) {
+                uses[statement.slot] |= NumberUse | DeclaredUse;
+            }
+            noteUses(statement.thenBranch, uses, literals);
+            noteUses(statement.elseBranch, uses, literals);
+        }
+    }
+
+    // For a loop: marks its final stores and its checked assignments, and
+    // gives whether a step may give up.
+    bool markFinalStores(Statement& loop, const std::vector<unsigned char>& uses) const
+    {
+        return markFinalStores(loop.thenBranch, false, uses) || mayGiveUp(loop.value, uses);
+    }
+
+    // Marks each store of a loop's step that nothing after it in the step can
+    // give up. What a step may give up at, once its start has found every
+    // variable holding what it is used as and every literal a number: an
+    // element read, a call, a variable used both as a number and as a table,
+    // and a store that may need taking back. later says whether something
+    // after the block may; gives whether the block or what follows may.
+    bool markFinalStores(std::vector<Statement>& block, bool later, const std::vector<unsigned char>& uses) const
+    {
+        for (auto statement = block.rbegin(); statement != block.rend(); ++statement) {
+            switch (statement->kind) {
+            case StatementKind::Store:
+                statement->final = !later;
+                later = later || !statement->final || storeMayGiveUp(statement->target, uses) ||
+                        mayGiveUp(statement->value, uses);
+                break;
+            case StatementKind::If: {
+                const bool thenMay = markFinalStores(statement->thenBranch, later, uses);
+                const bool elseMay = markFinalStores(statement->elseBranch, later, uses);
+                later = thenMay || elseMay || mayGiveUp(statement->value, uses);
+                break;
+            }
+            case StatementKind::While:
+                // Its stores may be followed by its next steps: each is taken back
+                // if need be, and what comes before the loop is judged as if it
+                // may give up.
+                markFinalStores(statement->thenBranch, true, uses);
+                later = true;
+                break;
+            case StatementKind::Step:
+            case StatementKind::Assign:
+                // A variable the loop declares may hold nothing yet.
+                if ((uses[statement->slot] & DeclaredUse) != 0) {
+                    if (statement->kind == StatementKind::Assign) {
+                        statement->kind = StatementKind::CheckedAssign;
+                    }
+                    later = true;
+                }
+                later = later || mayGiveUp(statement->value, uses);
+                break;
+            default:
+                later = later || mayGiveUp(statement->value, uses);
+                break;
+            }
+        }
+        return later;
+    }
+
     // For a loop: the call's slot behind each of the loop's, and whether the loop writes it.
     mutable std::vector<std::size_t> callSlots;
     mutable std::vector<bool> written;
+    mutable std::vector<const Variables::VariablePlace*> declaredPlaces;
 
 private:
     bool statement(const Nodes::Node& node, std::vector<Statement>& out) const
@@ -118,6 +200,8 @@ private:
             const auto& assigned = static_cast<const Nodes::SetVarNode&>(node);
             return change(StatementKind::Assign, assigned.getPlace(), assigned.getValue(), out);
         }
+        case Nodes::ARRAY_SET_NODE:
+            return storeOf(static_cast<const Nodes::ArraySetNode&>(node), out);
         case Nodes::INCREMENT_NODE:
         case Nodes::DECREMENT_NODE: {
             const auto& stepped = static_cast<const Nodes::StepNode&>(node);
@@ -172,13 +256,15 @@ private:
                 std::vector<Statement>& out) const
     {
         Statement compiled;
-        // A loop declares nothing: a let would make the variable a new object.
-        if (!value || (!function && kind == StatementKind::Declare) || !expression(*value, compiled.value) ||
-            !placeSlot(place, compiled.slot) || (kind != StatementKind::Declare && !frameSlot(place, compiled.slot))) {
+        if (!value || !expression(*value, compiled.value) || !placeSlot(place, compiled.slot) ||
+            (kind != StatementKind::Declare && !frameSlot(place, compiled.slot))) {
             return false;
         }
         if (function) {
             declared[compiled.slot] = true;
+        } else if (kind == StatementKind::Declare) {
+            kind = StatementKind::LoopDeclare;
+            declaredPlaces[compiled.slot] = &place;
         }
         noteWritten(compiled.slot);
         compiled.kind = kind;
@@ -272,6 +358,7 @@ private:
         }
         callSlots.push_back(callSlot);
         written.push_back(false);
+        declaredPlaces.push_back(nullptr);
         return true;
     }
     void noteWritten(std::size_t slot) const
@@ -281,11 +368,28 @@ private:
         }
     }
 
+    // A number stored into an element of a table a variable of the loop holds, by one index.
+    bool storeOf(const Nodes::ArraySetNode& node, std::vector<Statement>& out) const
+    {
+        Statement compiled;
+        if (function || node.getIndexes().size() != 1 || !node.getValue() ||
+            !elementOf(node.getBase(), node.getIndexes().front(), compiled.target) ||
+            !expression(*node.getValue(), compiled.value)) {
+            return false;
+        }
+        compiled.kind = StatementKind::Store;
+        out.push_back(std::move(compiled));
+        return true;
+    }
+
     // An element of a parameter, by a text literal or a number.
     bool elementOf(const Nodes::ArrayGetNode& node, Expression& out) const
     {
-        const auto& base = node.getBase();
-        const auto& index = node.getIndex();
+        return elementOf(node.getBase(), node.getIndex(), out);
+    }
+    bool elementOf(const std::shared_ptr<Nodes::Node>& base, const std::shared_ptr<Nodes::Node>& index,
+                   Expression& out) const
+    {
         if (!base || !index || !slotOf(*base, out.slot)) {
             return false;
         }
@@ -325,6 +429,62 @@ private:
         return true;
     }
 
+    static void noteUses(const Expression& expression, std::vector<unsigned char>& uses,
+                         std::vector<const Nodes::NumberNode*>& literals)
+    {
+        switch (expression.kind) {
+        case ExpressionKind::Slot:
+            uses[expression.slot] |= NumberUse;
+            return;
+        case ExpressionKind::Literal:
+            literals.push_back(expression.literal);
+            return;
+        case ExpressionKind::Element:
+            uses[expression.slot] |= TableUse;
+            break;
+        case ExpressionKind::Call:
+            // A variable passes on as it is: the callee's run judges it.
+            for (const Expression& argument : expression.operands) {
+                if (argument.kind != ExpressionKind::Slot) {
+                    noteUses(argument, uses, literals);
+                }
+            }
+            return;
+        default:
+            break;
+        }
+        for (const Expression& operand : expression.operands) {
+            noteUses(operand, uses, literals);
+        }
+    }
+
+    static bool mayGiveUp(const Expression& expression, const std::vector<unsigned char>& uses)
+    {
+        switch (expression.kind) {
+        case ExpressionKind::Slot:
+            return uses[expression.slot] != NumberUse;
+        case ExpressionKind::Literal:
+            return false;
+        case ExpressionKind::Element:
+        case ExpressionKind::Call:
+            return true;
+        default:
+            break;
+        }
+        for (const Expression& operand : expression.operands) {
+            if (mayGiveUp(operand, uses)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Before it stores: where its variable is used as a number too, or its index may.
+    static bool storeMayGiveUp(const Expression& target, const std::vector<unsigned char>& uses)
+    {
+        return uses[target.slot] != TableUse || (!target.textKey && mayGiveUp(target.operands[0], uses));
+    }
+
     CustomFunction* function = nullptr;
     // Whether each slot is a parameter's.
     std::vector<bool> parameters;
@@ -355,28 +515,59 @@ std::unique_ptr<NumberBody> NumberBody::compileLoop(const Nodes::WhileNode& loop
     }
     body->callSlots = std::move(compiler.callSlots);
     body->written = std::move(compiler.written);
+    body->declaredPlaces = std::move(compiler.declaredPlaces);
+    body->uses.assign(body->callSlots.size(), 0);
+    compiler.noteUses(body->statements, body->uses, body->literals);
+    body->stepsMayGiveUp = compiler.markFinalStores(body->statements.front(), body->uses);
     return body;
 }
 
-bool NumberBody::runLoop(Variables::CallSlots& slots) const
+bool NumberBody::runLoop(const std::shared_ptr<Passable>& passable, const ScopePointer& globalScope,
+                         const ScopePointer& localScope) const
 {
     if (!CustomFunction::beginNumberRun()) {
         return false;
     }
+    const Variables::CallSlots& slots = localScope->getSlots();
     Value frame[maximumSlots];
+    bool wasEmpty[maximumSlots] = {};
     for (std::size_t slot = 0; slot < callSlots.size(); ++slot) {
         if (!loopValue(slots, slot, frame[slot])) {
             return false;
         }
+        wasEmpty[slot] = !Variables::CallSlots::holds(slots[callSlots[slot]]);
+        declarations[slot] = 0;
     }
-    double result = 0.0;
-    const Nodes::NumberNode* literal = nullptr;
-    if (execute(statements, frame, result, literal) != Outcome::Continued) {
+    if (!literalsHoldNumbers()) {
         return false;
     }
-    // As the nodes' assignments and steps do: the number changes where it is held.
+    const bool finished = iterate(frame);
+    writeBack(frame, wasEmpty, passable, globalScope, localScope);
+    return finished;
+}
+
+// What the nodes' lets, assignments and steps would have left: a number the
+// loop only assigns and steps changes where it is held. One it declares holds
+// what its last let made of what it held before: a let of a name that holds
+// nothing names the new number after it, a later let renews an unnamed number
+// nothing else holds, and replaces anything else with a new number.
+void NumberBody::writeBack(const Value* frame, const bool* wasEmpty,
+                           const std::shared_ptr<Passable>& passable, const ScopePointer& globalScope,
+                           const ScopePointer& localScope) const
+{
+    Variables::CallSlots& slots = localScope->getSlots();
     for (std::size_t slot = 0; slot < callSlots.size(); ++slot) {
-        if (!written[slot]) {
+        if (!written[slot] || !frame[slot].isNumber()) {
+            continue;
+        }
+        const double number = frame[slot].number();
+        if (declarations[slot] > 0) {
+            const Variables::VariablePlace& place = *declaredPlaces[slot];
+            if (wasEmpty[slot] && declarations[slot] == 1) {
+                place.declareLocally(globalScope, localScope, Variables::DoubleVariable::create(passable, number));
+            } else if (!place.renewNumber(globalScope, localScope, number)) {
+                place.replaceLocally(globalScope, localScope, Variables::DoubleVariable::create(passable, number));
+            }
             continue;
         }
         Variables::CallSlots::Slot& held = slots[callSlots[slot]];
@@ -386,29 +577,98 @@ bool NumberBody::runLoop(Variables::CallSlots& slots) const
             static_cast<Variables::DoubleVariable&>(*held.value).valueReference() = frame[slot].number();
         }
     }
+}
+
+// The loop's steps, each from the numbers the one before left; false where one
+// gave up, with frame and the tables as that step found them.
+bool NumberBody::iterate(Value* frame) const
+{
+    const Statement& loop = statements.front();
+    Value start[maximumSlots];
+    unsigned char startDeclarations[maximumSlots];
+    std::memcpy(start, frame, sizeof start);
+    std::memcpy(startDeclarations, declarations, sizeof startDeclarations);
+    double result = 0.0;
+    const Nodes::NumberNode* literal = nullptr;
+    while (true) {
+        // All of both, also what the loop does not use: a copy of fixed size takes no call.
+        if (stepsMayGiveUp) {
+            std::memcpy(start, frame, sizeof start);
+            std::memcpy(startDeclarations, declarations, sizeof startDeclarations);
+            storesMade.clear();
+        }
+        double condition = 0.0;
+        if (!operand(loop.value, frame, condition)) {
+            return false;
+        }
+        // A number is true when it is not 0 (NaN is true).
+        if (condition == 0.0) {
+            return true;
+        }
+        if (execute(loop.thenBranch, frame, result, literal) != Outcome::Continued) {
+            takeBackStores();
+            std::memcpy(frame, start, sizeof start);
+            std::memcpy(declarations, startDeclarations, sizeof startDeclarations);
+            return false;
+        }
+    }
+}
+
+// What the step's stores found, put back last first: a number where it was, no element where there was none.
+void NumberBody::takeBackStores()
+{
+    for (auto made = storesMade.rbegin(); made != storesMade.rend(); ++made) {
+        const Expression& target = made->store->target;
+        if (made->absent && target.textKey) {
+            made->table->unset(target.key, nullptr);
+        } else if (made->absent) {
+            made->table->unsetAt(made->index);
+        } else if (target.textKey) {
+            made->table->storeNumber(target.key, made->number);
+        } else {
+            made->table->storeNumberAt(made->index, made->number);
+        }
+    }
+    storesMade.clear();
+}
+
+bool NumberBody::literalsHoldNumbers() const
+{
+    for (const Nodes::NumberNode* literal : literals) {
+        if (double number = 0.0; !literal->number(number)) {
+            return false;
+        }
+    }
     return true;
 }
 
 // A slot the loop writes must hold a number that nothing else holds, so that
-// no one sees it change while the loop runs; one it only reads may hold a table.
+// no one sees it change while the loop runs; one it only reads may hold a
+// table. One it uses only as a number must hold a number, one it uses only as
+// a table a table, so that the step's reads of it cannot give up. One it
+// declares may hold anything: where it holds no such number, it is read as
+// holding nothing until the loop's let.
 bool NumberBody::loopValue(const Variables::CallSlots& slots, std::size_t slot, Value& out) const
 {
     if (callSlots[slot] >= slots.size()) {
         return false;
     }
     const Variables::CallSlots::Slot& held = slots[callSlots[slot]];
+    const bool declares = (uses[slot] & DeclaredUse) != 0;
     if (held.waits) {
         out = Value::ofNumber(held.number);
+        return uses[slot] != TableUse;
+    }
+    if (held.value && Variables::DoubleVariable::isPlain(*held.value) &&
+        (!written[slot] || held.value.use_count() == 1)) {
+        out = Value::ofNumber(static_cast<const Variables::DoubleVariable&>(*held.value).getDoubleValue());
+        return uses[slot] != TableUse;
+    }
+    if (declares) {
+        out = Value::absent();
         return true;
     }
-    if (!held.value) {
-        return false;
-    }
-    if (Variables::DoubleVariable::isPlain(*held.value)) {
-        out = Value::ofNumber(static_cast<const Variables::DoubleVariable&>(*held.value).getDoubleValue());
-        return !written[slot] || held.value.use_count() == 1;
-    }
-    if (!written[slot] && Variables::HashTableVariable::isPlain(*held.value)) {
+    if (held.value && !written[slot] && uses[slot] != NumberUse && Variables::HashTableVariable::isPlain(*held.value)) {
         out = Value::ofTable(static_cast<Variables::HashTableVariable*>(held.value.get()));
         return true;
     }
@@ -430,6 +690,12 @@ NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, Val
         if (statement.kind == StatementKind::While) {
             if (const Outcome outcome = loop(statement, slots, result, literal); outcome != Outcome::Continued) {
                 return outcome;
+            }
+            continue;
+        }
+        if (statement.kind >= StatementKind::LoopDeclare) {
+            if (loopChange(statement, slots) == Outcome::GaveUp) {
+                return Outcome::GaveUp;
             }
             continue;
         }
@@ -478,6 +744,59 @@ NumberBody::Outcome NumberBody::change(const Statement& statement, Value* slots)
         return Outcome::GaveUp;
     }
     target = Value::ofNumber(number);
+    return Outcome::Continued;
+}
+
+// A loop's store, its let, which it counts, and an assignment to a variable it
+// declares, which is the nodes' to make where the variable holds no number yet.
+NumberBody::Outcome NumberBody::loopChange(const Statement& statement, Value* slots)
+{
+    if (statement.kind == StatementKind::Store) {
+        return store(statement, slots);
+    }
+    Value& target = slots[statement.slot];
+    double number = 0.0;
+    if ((statement.kind == StatementKind::CheckedAssign && !target.isNumber()) ||
+        !operand(statement.value, slots, number)) {
+        return Outcome::GaveUp;
+    }
+    if (statement.kind == StatementKind::LoopDeclare && declarations[statement.slot] < 2) {
+        ++declarations[statement.slot];
+    }
+    target = Value::ofNumber(number);
+    return Outcome::Continued;
+}
+
+// An element store, by the table's own store of a number as the nodes make it.
+// One that may need taking back is made only over a number the table holds in
+// place or where there is no element, which it notes; anything else gives up
+// before it changes anything.
+NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots)
+{
+    const Expression& target = statement.target;
+    Variables::HashTableVariable* table = slots[target.slot].table();
+    double index = 0.0;
+    double number = 0.0;
+    if (!table || (!target.textKey && !operand(target.operands[0], slots, index)) ||
+        !operand(statement.value, slots, number)) {
+        return Outcome::GaveUp;
+    }
+    if (!statement.final) {
+        if (storesMade.size() == storesPerStep) {
+            return Outcome::GaveUp;
+        }
+        StoreMade made{table, &statement, index, 0.0, false};
+        if (!(target.textKey ? table->restorableAt(std::string_view(target.key), made.number, made.absent)
+                             : table->restorableAt(index, made.number, made.absent))) {
+            return Outcome::GaveUp;
+        }
+        storesMade.push_back(made);
+    }
+    if (target.textKey) {
+        table->storeNumber(target.key, number);
+    } else {
+        table->storeNumberAt(index, number);
+    }
     return Outcome::Continued;
 }
 

@@ -34,9 +34,15 @@ class NumberNode;
 class WhileNode;
 } // namespace OrvoInterpreter::Nodes
 
+namespace OrvoInterpreter {
+class Passable;
+}
+
 namespace OrvoInterpreter::Variables {
 class CallSlots;
 class HashTableVariable;
+class Scope;
+class VariablePlace;
 } // namespace OrvoInterpreter::Variables
 
 namespace OrvoInterpreter::Functions {
@@ -45,21 +51,26 @@ class CustomFunction;
 
 class NumberBody {
 public:
+    using ScopePointer = std::shared_ptr<Variables::Scope>;
     // Frames hold every parameter on the stack; functions with more slots run
     // through their nodes.
     static constexpr std::size_t maximumSlots = 8;
 
     // The body of function, or null where it does anything else.
     static std::unique_ptr<NumberBody> compile(CustomFunction& function);
-    // A loop in a function's body that does nothing but assign and step the
-    // call's variables with numbers (no let, no return), or null. It runs on
-    // copies of those numbers and writes them back where it ends, so that
-    // where it cannot go on with plain numbers it gives up having changed
-    // nothing, and the nodes run the loop from its start.
+    // A loop in a function's body that does nothing but declare, assign and
+    // step the call's variables with numbers and store numbers into the
+    // tables they hold (no return), or null. It runs
+    // on copies of those numbers and writes them back where it ends. Where it
+    // cannot go on with plain numbers it gives up at the start of the step it
+    // was in: the stores of that step are taken back, the numbers are written
+    // back as that step found them, and the nodes run the loop on from there.
     static std::unique_ptr<NumberBody> compileLoop(const Nodes::WhileNode& loop);
-    // The loop run on the call's slots; false, having changed nothing, where
-    // one of its variables does not hold what it needs or the run gave up.
-    bool runLoop(Variables::CallSlots& slots) const;
+    // The loop run on the call's variables; false where one of them does not
+    // hold what it needs (nothing changed) or the run gave up (the steps
+    // before the one it gave up in are made).
+    bool runLoop(const std::shared_ptr<Passable>& passable, const ScopePointer& globalScope,
+                 const ScopePointer& localScope) const;
 
     // A slot's value in a run: a number, or a table (held by the caller for
     // the whole run) whose number elements the body reads, or nothing yet (a
@@ -135,7 +146,14 @@ private:
         std::string key;
         std::vector<Expression> operands;
     };
-    enum class StatementKind : unsigned char { Return, If, While, Declare, Assign, Step };
+    // The kinds from LoopDeclare on are a loop's own. A loop's let is a
+    // LoopDeclare: the loop counts how often each of its variables is
+    // declared, which decides what the variable holds after it. An assignment
+    // to a variable the loop declares is a CheckedAssign, as the variable may
+    // hold nothing yet.
+    enum class StatementKind : unsigned char {
+        Return, If, While, Declare, Assign, Step, LoopDeclare, CheckedAssign, Store
+    };
     struct Statement {
         StatementKind kind = StatementKind::Return;
         // The returned, declared or assigned value, or the condition of an if or a while.
@@ -146,6 +164,23 @@ private:
         // The variable a let, an assignment or a step changes, and a step's size.
         std::size_t slot = 0;
         double step = 0.0;
+        // A store's element: an Element expression of the table's variable.
+        Expression target;
+        // For a store: whether nothing after it in its step of the loop can
+        // give up, so that it never needs taking back.
+        bool final = false;
+    };
+    // How a loop uses each of its variables: as a number, as a table whose
+    // elements it reads or stores, or both.
+    // A variable it declares may hold nothing yet where it is read.
+    enum Uses : unsigned char { NumberUse = 1, TableUse = 2, DeclaredUse = 4 };
+    // What a store that may need taking back found under its key: a number, or no element.
+    struct StoreMade {
+        Variables::HashTableVariable* table;
+        const Statement* store;
+        double index;
+        double number;
+        bool absent;
     };
     enum class Outcome : unsigned char { Returned, Continued, GaveUp };
 
@@ -154,6 +189,16 @@ private:
     static Outcome execute(const std::vector<Statement>& block, Value* slots, double& result,
                            const Nodes::NumberNode*& literal);
     static Outcome change(const Statement& statement, Value* slots);
+    // Out of line: the statements of number functions and the assignments and
+    // steps of loops run without their registers.
+    [[gnu::noinline]] static Outcome loopChange(const Statement& statement, Value* slots);
+    static Outcome store(const Statement& statement, Value* slots);
+    static void takeBackStores();
+    bool iterate(Value* frame) const;
+    void writeBack(const Value* frame, const bool* wasEmpty, const std::shared_ptr<Passable>& passable,
+                   const ScopePointer& globalScope,
+                   const ScopePointer& localScope) const;
+    bool literalsHoldNumbers() const;
     static Outcome loop(const Statement& statement, Value* slots, double& result, const Nodes::NumberNode*& literal);
     static bool logical(const Expression& expression, const Value* slots, double& out);
     static bool evaluate(const Expression& expression, const Value* slots, double& out);
@@ -166,9 +211,26 @@ private:
     std::vector<Statement> statements;
     // The slots that are no parameter's, which each run begins without.
     std::vector<std::size_t> localSlots;
-    // A loop's: the call's slot behind each of its slots, and whether it writes it.
+    // A loop's: the call's slot behind each of its slots, whether it writes
+    // it, and how it uses it (Uses).
     std::vector<std::size_t> callSlots;
     std::vector<bool> written;
+    std::vector<unsigned char> uses;
+    // The variable each slot a loop declares stands for, else null.
+    std::vector<const Variables::VariablePlace*> declaredPlaces;
+    // A loop's literals: each must hold a number when it starts, so that none
+    // can give up while it runs (nothing it runs changes a literal's value).
+    std::vector<const Nodes::NumberNode*> literals;
+    // Whether a loop's step can give up once its start found every variable
+    // holding what the loop uses it as; where it cannot, no step needs keeping.
+    bool stepsMayGiveUp = true;
+    // The stores of the step now running that may need taking back; only a
+    // loop stores, and a loop runs no other loop's run inside it.
+    static inline std::vector<StoreMade> storesMade;
+    // How often the loop now running has declared each of its slots: 0, 1, or 2 for more.
+    static inline unsigned char declarations[maximumSlots] = {};
+    // A step's stores beyond this many give up: the nodes then run the step.
+    static constexpr std::size_t storesPerStep = 1024;
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -37,7 +37,7 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
         result = fail(errorFactory().failedToCompare(token, getName()));
         return false;
     }
-    if (runNumberLoop(localScope)) {
+    if (runNumberLoop(globalScope, localScope)) {
         return true;
     }
     bool truth = false;
@@ -63,13 +63,13 @@ bool WhileNode::runLoop(const ScopePointer& globalScope, const ScopePointer& loc
     return true;
 }
 
-bool WhileNode::runNumberLoop(const ScopePointer& localScope)
+bool WhileNode::runNumberLoop(const ScopePointer& globalScope, const ScopePointer& localScope)
 {
     if (!numberLoopTried) {
         numberLoopTried = true;
         numberLoop = Functions::NumberBody::compileLoop(*this);
     }
-    return numberLoop && numberLoop->runLoop(localScope->getSlots());
+    return numberLoop && numberLoop->runLoop(passable, globalScope, localScope);
 }
 
 inline bool WhileNode::evaluateCondition(const ScopePointer& globalScope, const ScopePointer& localScope, bool& truth,

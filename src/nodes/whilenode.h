@@ -43,7 +43,7 @@ private:
 
     // The inline test: the loop as number code, where it is one and its variables
     // hold what it needs; false, having changed nothing, where the nodes must run it.
-    bool runNumberLoop(const ScopePointer& localScope);
+    bool runNumberLoop(const ScopePointer& globalScope, const ScopePointer& localScope);
 
     NodePointer condition;
     NodePointer body;

@@ -630,6 +630,17 @@ const TableSlot* HashTableVariable::peekAtKey(double index)
     return entries->findIndex(position);
 }
 
+void HashTableVariable::unsetAt(double index)
+{
+    std::uint32_t position = 0;
+    if (!indexOf(index, position)) {
+        unset(DoubleVariable::numberText(index), nullptr);
+        return;
+    }
+    char buffer[16];
+    unset(std::string(TableEntries::indexKey(position, buffer)), nullptr);
+}
+
 void HashTableVariable::set(const std::string& key, const VariablePointer& element, const TokenPointer&)
 {
     if (element) {

@@ -163,6 +163,25 @@ public:
     {
         return entries && !handedOut ? entries->findHinted(key, hint) : peekAt(key);
     }
+    // For a store that may have to be taken back: whether the element under
+    // the index or key is a number held in place (given in number) or absent
+    // (absent set), which storing that number again or removing the key
+    // restores; false for anything else.
+    template <typename Key>
+    bool restorableAt(Key key, double& number, bool& absent)
+    {
+        if (handedOut) {
+            return false;
+        }
+        const TableSlot* slot = peekAt(key);
+        absent = slot == nullptr;
+        if (slot && slot->isNumber()) {
+            number = slot->number();
+        }
+        return !slot || slot->isNumber();
+    }
+    // Removes the element an index stores to, as unset removes its key.
+    void unsetAt(double index);
     // The plain number an index or key reads, read in place; false for anything else.
     bool peekNumberAt(double index, double& number) { return numberIn(peekAt(index), number); }
     bool peekNumberAt(std::string_view key, double& number);
