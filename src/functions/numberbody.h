@@ -60,11 +60,11 @@ public:
     static std::unique_ptr<NumberBody> compile(CustomFunction& function);
     // A loop in a function's body that does nothing but declare, assign and
     // step the call's variables with numbers and store numbers into the
-    // tables they hold (no return), or null. It runs
-    // on copies of those numbers and writes them back where it ends. Where it
-    // cannot go on with plain numbers it gives up at the start of the step it
-    // was in: the stores of that step are taken back, the numbers are written
-    // back as that step found them, and the nodes run the loop on from there.
+    // tables they hold (no return), or null. It runs on copies of those
+    // numbers and writes them back where it ends. Where it cannot go on with
+    // plain numbers it gives up at the start of the step it was in: the
+    // stores of that step are taken back, the numbers are written back as
+    // that step found them, and the nodes run the loop on from there.
     static std::unique_ptr<NumberBody> compileLoop(const Nodes::WhileNode& loop);
     // The loop run on the call's variables; false where one of them does not
     // hold what it needs (nothing changed) or the run gave up (the steps
@@ -171,8 +171,8 @@ private:
         bool final = false;
     };
     // How a loop uses each of its variables: as a number, as a table whose
-    // elements it reads or stores, or both.
-    // A variable it declares may hold nothing yet where it is read.
+    // elements it reads or stores, or both; a variable it declares may hold
+    // nothing yet where it is read.
     enum Uses : unsigned char { NumberUse = 1, TableUse = 2, DeclaredUse = 4 };
     // What a store that may need taking back found under its key: a number, or no element.
     struct StoreMade {
@@ -189,15 +189,14 @@ private:
     static Outcome execute(const std::vector<Statement>& block, Value* slots, double& result,
                            const Nodes::NumberNode*& literal);
     static Outcome change(const Statement& statement, Value* slots);
-    // Out of line: the statements of number functions and the assignments and
-    // steps of loops run without their registers.
+    // Out of line, so that the statements every number body runs (assignments
+    // and steps) do not pay for the registers of a loop's own.
     [[gnu::noinline]] static Outcome loopChange(const Statement& statement, Value* slots);
     static Outcome store(const Statement& statement, Value* slots);
     static void takeBackStores();
     bool iterate(Value* frame) const;
     void writeBack(const Value* frame, const bool* wasEmpty, const std::shared_ptr<Passable>& passable,
-                   const ScopePointer& globalScope,
-                   const ScopePointer& localScope) const;
+                   const ScopePointer& globalScope, const ScopePointer& localScope) const;
     bool literalsHoldNumbers() const;
     static Outcome loop(const Statement& statement, Value* slots, double& result, const Nodes::NumberNode*& literal);
     static bool logical(const Expression& expression, const Value* slots, double& out);
