@@ -16,7 +16,12 @@ Variables::Result Abs::execute(const TokenPointer& callToken, const ScopePointer
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::fabs(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Abs::routine(double x)
+{
+    return std::fabs(x);
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -16,7 +16,12 @@ Variables::Result Acos::execute(const TokenPointer& callToken, const ScopePointe
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::acos(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Acos::routine(double x)
+{
+    return std::acos(x);
 }
 
 } // namespace OrvoInterpreter::Functions

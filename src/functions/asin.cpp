@@ -16,7 +16,12 @@ Variables::Result Asin::execute(const TokenPointer& callToken, const ScopePointe
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::asin(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Asin::routine(double x)
+{
+    return std::asin(x);
 }
 
 } // namespace OrvoInterpreter::Functions

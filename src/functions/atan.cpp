@@ -16,7 +16,12 @@ Variables::Result Atan::execute(const TokenPointer& callToken, const ScopePointe
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::atan(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Atan::routine(double x)
+{
+    return std::atan(x);
 }
 
 } // namespace OrvoInterpreter::Functions

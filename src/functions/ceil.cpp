@@ -16,7 +16,12 @@ Variables::Result Ceil::execute(const TokenPointer& callToken, const ScopePointe
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::ceil(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Ceil::routine(double x)
+{
+    return std::ceil(x);
 }
 
 } // namespace OrvoInterpreter::Functions

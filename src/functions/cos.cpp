@@ -16,7 +16,12 @@ Variables::Result Cos::execute(const TokenPointer& callToken, const ScopePointer
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::cos(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Cos::routine(double x)
+{
+    return std::cos(x);
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -11,6 +11,10 @@ public:
 
     Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
+    NumberRoutine numberRoutine() const override { return routine; }
+
+private:
+    static double routine(double x);
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -16,7 +16,12 @@ Variables::Result Exp::execute(const TokenPointer& callToken, const ScopePointer
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::exp(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Exp::routine(double x)
+{
+    return std::exp(x);
 }
 
 } // namespace OrvoInterpreter::Functions

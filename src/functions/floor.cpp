@@ -16,7 +16,12 @@ Variables::Result Floor::execute(const TokenPointer& callToken, const ScopePoint
                                          const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::floor(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Floor::routine(double x)
+{
+    return std::floor(x);
 }
 
 } // namespace OrvoInterpreter::Functions

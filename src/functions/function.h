@@ -58,6 +58,13 @@ public:
     }
     // Own name, "(", the non-empty argument texts each followed by "," unless last, ")".
     virtual std::string toString(const NodeList& argumentNodes);
+    // For the number code: the routine a built-in of one number applies to give
+    // its result, the one its execute applies; null for every other function.
+    using NumberRoutine = double (*)(double);
+    virtual NumberRoutine numberRoutine() const { return nullptr; }
+    // For the number code: whether the built-in of one argument gives a
+    // table's entry count for a table, as Count::plainCount gives it.
+    virtual bool countsTables() const { return false; }
     virtual ~Function() = default;
 
     const std::shared_ptr<Passable>& getPassable() const { return passable; }

@@ -11,6 +11,7 @@ public:
 
     Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
+    bool countsTables() const override { return true; }
 };
 
 } // namespace OrvoInterpreter::Functions

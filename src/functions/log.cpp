@@ -16,7 +16,12 @@ Variables::Result Log::execute(const TokenPointer& callToken, const ScopePointer
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::log(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Log::routine(double x)
+{
+    return std::log(x);
 }
 
 } // namespace OrvoInterpreter::Functions

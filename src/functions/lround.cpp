@@ -20,9 +20,12 @@ Variables::Result LRound::execute(const TokenPointer& callToken, const ScopePoin
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
     // Rounded, then converted with the checked conversion, so NaN, the infinities
     // and magnitudes from 2^63 up give -2^63 instead of an unspecified integer.
-    return MathsRoutines::unary(call, [](double x) {
-        return static_cast<double>(Helpers::NumberConversion::toInt64(std::round(x)));
-    });
+    return MathsRoutines::unary(call, routine);
+}
+
+double LRound::routine(double x)
+{
+    return static_cast<double>(Helpers::NumberConversion::toInt64(std::round(x)));
 }
 
 } // namespace OrvoInterpreter::Functions

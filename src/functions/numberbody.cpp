@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "functions/count.h"
 #include "functions/customfunction.h"
 #include "nodes/addvarnode.h"
 #include "nodes/arraygetnode.h"
@@ -183,6 +184,7 @@ public:
     mutable std::vector<std::size_t> callSlots;
     mutable std::vector<bool> written;
     mutable std::vector<const Variables::VariablePlace*> declaredPlaces;
+    mutable std::vector<const Variables::VariablePlace*> places;
 
 private:
     bool statement(const Nodes::Node& node, std::vector<Statement>& out) const
@@ -341,24 +343,26 @@ private:
             return false;
         }
         if (!function) {
-            return loopSlot(place.slotIndex(), slot);
+            return loopSlot(place, slot);
         }
         slot = place.slotIndex();
         return slot < function->slotTotal();
     }
-    bool loopSlot(std::size_t callSlot, std::size_t& slot) const
+    bool loopSlot(const Variables::VariablePlace& place, std::size_t& slot) const
     {
+        const std::size_t callSlot = place.slotIndex();
         for (slot = 0; slot < callSlots.size(); ++slot) {
             if (callSlots[slot] == callSlot) {
                 return true;
             }
         }
-        if (callSlots.size() == maximumSlots) {
+        if (callSlots.size() == maximumLoopSlots) {
             return false;
         }
         callSlots.push_back(callSlot);
         written.push_back(false);
         declaredPlaces.push_back(nullptr);
+        places.push_back(&place);
         return true;
     }
     void noteWritten(std::size_t slot) const
@@ -372,9 +376,23 @@ private:
     bool storeOf(const Nodes::ArraySetNode& node, std::vector<Statement>& out) const
     {
         Statement compiled;
-        if (function || node.getIndexes().size() != 1 || !node.getValue() ||
-            !elementOf(node.getBase(), node.getIndexes().front(), compiled.target) ||
-            !expression(*node.getValue(), compiled.value)) {
+        if (function || !node.getBase() || node.getIndexes().empty() || !node.getValue() ||
+            !slotOf(*node.getBase(), compiled.target.slot)) {
+            return false;
+        }
+        // From the variable's table down every index: each level an element of the one before.
+        for (std::size_t level = 0; level < node.getIndexes().size(); ++level) {
+            if (level > 0) {
+                Expression inner = std::move(compiled.target);
+                compiled.target = Expression();
+                compiled.target.slot = inner.slot;
+                compiled.target.container.push_back(std::move(inner));
+            }
+            if (!keyOf(node.getIndexes()[level], compiled.target)) {
+                return false;
+            }
+        }
+        if (!expression(*node.getValue(), compiled.value)) {
             return false;
         }
         compiled.kind = StatementKind::Store;
@@ -382,15 +400,34 @@ private:
         return true;
     }
 
-    // An element of a parameter, by a text literal or a number.
+    // An element of a variable's table, or of a table that is an element in
+    // turn, by a text literal or a number.
     bool elementOf(const Nodes::ArrayGetNode& node, Expression& out) const
     {
-        return elementOf(node.getBase(), node.getIndex(), out);
+        const auto& base = node.getBase();
+        if (!base) {
+            return false;
+        }
+        if (base->getType() == Nodes::ARRAY_GET_NODE) {
+            out.container.resize(1);
+            if (!elementOf(static_cast<const Nodes::ArrayGetNode&>(*base), out.container[0])) {
+                return false;
+            }
+            out.slot = out.container[0].slot;
+        } else if (!slotOf(*base, out.slot)) {
+            return false;
+        }
+        if (!keyOf(node.getIndex(), out)) {
+            return false;
+        }
+        if (!out.container.empty()) {
+            out.kind = ExpressionKind::InnerElement;
+        }
+        return true;
     }
-    bool elementOf(const std::shared_ptr<Nodes::Node>& base, const std::shared_ptr<Nodes::Node>& index,
-                   Expression& out) const
+    bool keyOf(const std::shared_ptr<Nodes::Node>& index, Expression& out) const
     {
-        if (!base || !index || !slotOf(*base, out.slot)) {
+        if (!index) {
             return false;
         }
         out.kind = ExpressionKind::Element;
@@ -409,6 +446,19 @@ private:
 
     bool callOf(const Nodes::GetFuncNode& node, Expression& out) const
     {
+        if (Function* target = node.target(); target && target->countsTables()) {
+            out.kind = ExpressionKind::Count;
+            out.operands.resize(1);
+            return node.getArguments().size() == 1 && node.getArguments().front() &&
+                   expression(*node.getArguments().front(), out.operands[0]);
+        }
+        if (Function* target = node.target(); target && target->numberRoutine()) {
+            out.kind = ExpressionKind::Routine;
+            out.routine = target->numberRoutine();
+            out.operands.resize(1);
+            return node.getArguments().size() == 1 && node.getArguments().front() &&
+                   expression(*node.getArguments().front(), out.operands[0]);
+        }
         auto* callee = dynamic_cast<CustomFunction*>(node.target());
         // A function still being translated is one that calls itself, directly
         // or through others: whether it can run as numbers is known when it runs.
@@ -440,7 +490,11 @@ private:
             literals.push_back(expression.literal);
             return;
         case ExpressionKind::Element:
+        case ExpressionKind::InnerElement:
             uses[expression.slot] |= TableUse;
+            for (const Expression& container : expression.container) {
+                noteUses(container, uses, literals);
+            }
             break;
         case ExpressionKind::Call:
             // A variable passes on as it is: the callee's run judges it.
@@ -450,6 +504,12 @@ private:
                 }
             }
             return;
+        case ExpressionKind::Count:
+            if (expression.operands[0].kind == ExpressionKind::Slot) {
+                uses[expression.operands[0].slot] |= TableUse;
+                return;
+            }
+            break;
         default:
             break;
         }
@@ -466,7 +526,9 @@ private:
         case ExpressionKind::Literal:
             return false;
         case ExpressionKind::Element:
+        case ExpressionKind::InnerElement:
         case ExpressionKind::Call:
+        case ExpressionKind::Count:
             return true;
         default:
             break;
@@ -482,7 +544,8 @@ private:
     // Before it stores: where its variable is used as a number too, or its index may.
     static bool storeMayGiveUp(const Expression& target, const std::vector<unsigned char>& uses)
     {
-        return uses[target.slot] != TableUse || (!target.textKey && mayGiveUp(target.operands[0], uses));
+        return uses[target.slot] != TableUse || !target.container.empty() ||
+               (!target.textKey && mayGiveUp(target.operands[0], uses));
     }
 
     CustomFunction* function = nullptr;
@@ -516,6 +579,7 @@ std::unique_ptr<NumberBody> NumberBody::compileLoop(const Nodes::WhileNode& loop
     body->callSlots = std::move(compiler.callSlots);
     body->written = std::move(compiler.written);
     body->declaredPlaces = std::move(compiler.declaredPlaces);
+    body->places = std::move(compiler.places);
     body->uses.assign(body->callSlots.size(), 0);
     compiler.noteUses(body->statements, body->uses, body->literals);
     body->stepsMayGiveUp = compiler.markFinalStores(body->statements.front(), body->uses);
@@ -528,19 +592,27 @@ bool NumberBody::runLoop(const std::shared_ptr<Passable>& passable, const ScopeP
     if (!CustomFunction::beginNumberRun()) {
         return false;
     }
+    // A loop whose start keeps finding a variable that holds no number (a flag
+    // holding true, say) is tried only now and then; the nodes run it meanwhile.
+    if (startsMissed >= 8 && (++startsMissed % 32) != 0) {
+        return false;
+    }
     const Variables::CallSlots& slots = localScope->getSlots();
-    Value frame[maximumSlots];
-    bool wasEmpty[maximumSlots] = {};
+    Value frame[maximumLoopSlots];
+    bool wasEmpty[maximumLoopSlots];
     for (std::size_t slot = 0; slot < callSlots.size(); ++slot) {
-        if (!loopValue(slots, slot, frame[slot])) {
+        if (!loopValue(slots, slot, frame[slot]) && !globalValue(globalScope, localScope, slot, frame[slot])) {
+            ++startsMissed;
             return false;
         }
         wasEmpty[slot] = !Variables::CallSlots::holds(slots[callSlots[slot]]);
         declarations[slot] = 0;
     }
     if (!literalsHoldNumbers()) {
+        ++startsMissed;
         return false;
     }
+    startsMissed = 0;
     const bool finished = iterate(frame);
     writeBack(frame, wasEmpty, passable, globalScope, localScope);
     return finished;
@@ -584,17 +656,15 @@ void NumberBody::writeBack(const Value* frame, const bool* wasEmpty,
 bool NumberBody::iterate(Value* frame) const
 {
     const Statement& loop = statements.front();
-    Value start[maximumSlots];
-    unsigned char startDeclarations[maximumSlots];
-    std::memcpy(start, frame, sizeof start);
-    std::memcpy(startDeclarations, declarations, sizeof startDeclarations);
+    const std::size_t count = callSlots.size();
+    Value start[maximumLoopSlots];
+    unsigned char startDeclarations[maximumLoopSlots];
+    keep(start, frame, startDeclarations, declarations, count);
     double result = 0.0;
     const Nodes::NumberNode* literal = nullptr;
     while (true) {
-        // All of both, also what the loop does not use: a copy of fixed size takes no call.
         if (stepsMayGiveUp) {
-            std::memcpy(start, frame, sizeof start);
-            std::memcpy(startDeclarations, declarations, sizeof startDeclarations);
+            keep(start, frame, startDeclarations, declarations, count);
             storesMade.clear();
         }
         double condition = 0.0;
@@ -607,10 +677,24 @@ bool NumberBody::iterate(Value* frame) const
         }
         if (execute(loop.thenBranch, frame, result, literal) != Outcome::Continued) {
             takeBackStores();
-            std::memcpy(frame, start, sizeof start);
-            std::memcpy(declarations, startDeclarations, sizeof startDeclarations);
+            keep(frame, start, declarations, startDeclarations, count);
             return false;
         }
+    }
+}
+
+// A copy of a loop's numbers and counts of lets. Copies of a fixed size take no
+// call: the first eight slots always, also where the loop uses fewer, and the
+// rest only for a loop that has more.
+void NumberBody::keep(Value* to, const Value* from, unsigned char* toCounts, const unsigned char* fromCounts,
+                      std::size_t count)
+{
+    constexpr std::size_t first = 8;
+    std::memcpy(to, from, first * sizeof(Value));
+    std::memcpy(toCounts, fromCounts, first);
+    if (count > first) {
+        std::memcpy(to + first, from + first, (maximumLoopSlots - first) * sizeof(Value));
+        std::memcpy(toCounts + first, fromCounts + first, maximumLoopSlots - first);
     }
 }
 
@@ -670,6 +754,28 @@ bool NumberBody::loopValue(const Variables::CallSlots& slots, std::size_t slot, 
     }
     if (held.value && !written[slot] && uses[slot] != NumberUse && Variables::HashTableVariable::isPlain(*held.value)) {
         out = Value::ofTable(static_cast<Variables::HashTableVariable*>(held.value.get()));
+        return true;
+    }
+    return false;
+}
+
+// A name that the call holds nothing under, and that the loop only reads, reads
+// the global of that name, as the nodes read it: a number, or a table.
+bool NumberBody::globalValue(const ScopePointer& globalScope, const ScopePointer& localScope, std::size_t slot,
+                             Value& out) const
+{
+    if (written[slot] || callSlots[slot] >= localScope->getSlots().size() ||
+        Variables::CallSlots::holds(localScope->getSlots()[callSlots[slot]])) {
+        return false;
+    }
+    const Variables::VariablePlace& place = *places[slot];
+    if (double number = 0.0; uses[slot] != TableUse && place.peekNumber(globalScope, localScope, number)) {
+        out = Value::ofNumber(number);
+        return true;
+    }
+    if (Variables::HashTableVariable* table = place.peekTable(globalScope, localScope);
+        table && uses[slot] != NumberUse) {
+        out = Value::ofTable(table);
         return true;
     }
     return false;
@@ -774,7 +880,8 @@ NumberBody::Outcome NumberBody::loopChange(const Statement& statement, Value* sl
 NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots)
 {
     const Expression& target = statement.target;
-    Variables::HashTableVariable* table = slots[target.slot].table();
+    Variables::HashTableVariable* table =
+        target.container.empty() ? slots[target.slot].table() : storeTable(target.container[0], slots);
     double index = 0.0;
     double number = 0.0;
     if (!table || (!target.textKey && !operand(target.operands[0], slots, index)) ||
@@ -793,7 +900,7 @@ NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots)
         storesMade.push_back(made);
     }
     if (target.textKey) {
-        table->storeNumber(target.key, number);
+        table->storeNumber(target.key, number, &target.hint);
     } else {
         table->storeNumberAt(index, number);
     }
@@ -873,6 +980,18 @@ bool NumberBody::evaluate(const Expression& expression, const Value* slots, doub
     }
     case ExpressionKind::Element:
         return element(expression, slots, out);
+    case ExpressionKind::InnerElement:
+        return numberIn(peekElement(expression, slots), out);
+    case ExpressionKind::Count:
+        return count(expression, slots, out);
+    case ExpressionKind::Routine: {
+        double argument = 0.0;
+        if (!operand(expression.operands[0], slots, argument)) {
+            return false;
+        }
+        out = expression.routine(argument);
+        return true;
+    }
     }
     return false;
 }
@@ -896,6 +1015,25 @@ bool NumberBody::logical(const Expression& expression, const Value* slots, doubl
     return true;
 }
 
+// Where an element lies, read without changing any table or handing the element out; null where
+// it is absent, handed out before, or lies in anything but a table.
+const Variables::TableSlot* NumberBody::peekElement(const Expression& element, const Value* slots)
+{
+    Variables::HashTableVariable* table =
+        element.container.empty() ? slots[element.slot].table() : peekInnerTable(element.container[0], slots);
+    if (!table) {
+        return nullptr;
+    }
+    if (element.textKey) {
+        return table->peekAt(std::string_view(element.key), element.hint);
+    }
+    double index = 0.0;
+    if (!operand(element.operands[0], slots, index)) {
+        return nullptr;
+    }
+    return table->peekAt(index);
+}
+
 // What reading the element of the parameter's copy would give, where that is
 // a plain number; an absent key, another value, or a key whose element the
 // table handed out before (it may have been changed since) give up.
@@ -905,16 +1043,15 @@ bool NumberBody::element(const Expression& expression, const Value* slots, doubl
     if (!table) {
         return false;
     }
-    const Variables::TableSlot* found = nullptr;
     if (expression.textKey) {
-        found = table->peekAt(std::string_view(expression.key));
-    } else {
-        double index = 0.0;
-        if (!operand(expression.operands[0], slots, index)) {
-            return false;
-        }
-        found = table->peekAt(index);
+        return numberIn(table->peekAt(std::string_view(expression.key), expression.hint), out);
     }
+    double index = 0.0;
+    return operand(expression.operands[0], slots, index) && numberIn(table->peekAt(index), out);
+}
+
+bool NumberBody::numberIn(const Variables::TableSlot* found, double& out)
+{
     if (!found) {
         return false;
     }
@@ -928,6 +1065,64 @@ bool NumberBody::element(const Expression& expression, const Value* slots, doubl
     }
     out = static_cast<const Variables::DoubleVariable&>(held).getDoubleValue();
     return true;
+}
+
+Variables::HashTableVariable* NumberBody::peekInnerTable(const Expression& element, const Value* slots)
+{
+    return tableIn(peekElement(element, slots));
+}
+
+Variables::HashTableVariable* NumberBody::tableIn(const Variables::TableSlot* found)
+{
+    if (!found || !found->isObject() || !Variables::HashTableVariable::isPlain(*found->object())) {
+        return nullptr;
+    }
+    return static_cast<Variables::HashTableVariable*>(found->object().get());
+}
+
+Variables::HashTableVariable* NumberBody::tableOf(const Expression& expression, const Value* slots)
+{
+    if (expression.kind == ExpressionKind::Slot) {
+        return slots[expression.slot].table();
+    }
+    if (expression.kind == ExpressionKind::Element || expression.kind == ExpressionKind::InnerElement) {
+        return peekInnerTable(expression, slots);
+    }
+    return nullptr;
+}
+
+// count or len of a table, as they count it; any other argument is the nodes'.
+bool NumberBody::count(const Expression& expression, const Value* slots, double& out)
+{
+    const Variables::HashTableVariable* table = tableOf(expression.operands[0], slots);
+    return table && Count::plainCount(*table, out);
+}
+
+// First a look that changes nothing, so that a store that gives up leaves every
+// table as it was; then the hand-outs of the nodes' walk, which give a table the
+// copy of an inner table that it still shares with a copy of itself.
+Variables::HashTableVariable* NumberBody::storeTable(const Expression& element, const Value* slots)
+{
+    return peekInnerTable(element, slots) ? handOutTable(element, slots) : nullptr;
+}
+
+Variables::HashTableVariable* NumberBody::handOutTable(const Expression& element, const Value* slots)
+{
+    Variables::HashTableVariable* table =
+        element.container.empty() ? slots[element.slot].table() : handOutTable(element.container[0], slots);
+    if (!table) {
+        return nullptr;
+    }
+    Variables::Variable::VariablePointer handed;
+    if (element.textKey) {
+        handed = table->getAt(std::string_view(element.key));
+    } else if (double index = 0.0; operand(element.operands[0], slots, index)) {
+        handed = table->getAt(index);
+    }
+    // The table that held it keeps it: the pointer stays good while the step runs.
+    return handed && Variables::HashTableVariable::isPlain(*handed)
+               ? static_cast<Variables::HashTableVariable*>(handed.get())
+               : nullptr;
 }
 
 bool NumberBody::call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal)
@@ -944,9 +1139,20 @@ bool NumberBody::call(const Expression& call, const Value* slots, double& out, c
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         Value& bound = frame[call.inOrder ? index : callee.parameterSlot(index)];
         const Expression& argument = arguments[index];
-        // A variable passes on as it is, a table too.
+        // A variable passes on as it is, a table too; so does an element.
         if (argument.kind == ExpressionKind::Slot) {
             bound = slots[argument.slot];
+            continue;
+        }
+        if (argument.kind == ExpressionKind::Element || argument.kind == ExpressionKind::InnerElement) {
+            double number = 0.0;
+            if (const Variables::TableSlot* found = peekElement(argument, slots); numberIn(found, number)) {
+                bound = Value::ofNumber(number);
+            } else if (Variables::HashTableVariable* table = tableIn(found)) {
+                bound = Value::ofTable(table);
+            } else {
+                return false;
+            }
             continue;
         }
         double number = 0.0;

@@ -41,6 +41,7 @@ class Passable;
 namespace OrvoInterpreter::Variables {
 class CallSlots;
 class HashTableVariable;
+class TableSlot;
 class Scope;
 class VariablePlace;
 } // namespace OrvoInterpreter::Variables
@@ -55,6 +56,8 @@ public:
     // Frames hold every parameter on the stack; functions with more slots run
     // through their nodes.
     static constexpr std::size_t maximumSlots = 8;
+    // A loop's variables, on the stack of its run only.
+    static constexpr std::size_t maximumLoopSlots = 32;
 
     // The body of function, or null where it does anything else.
     static std::unique_ptr<NumberBody> compile(CustomFunction& function);
@@ -130,13 +133,19 @@ public:
     bool run(Value* slots, double& result, const Nodes::NumberNode*& literal) const;
 
 private:
-    enum class ExpressionKind : unsigned char { Slot, Literal, Combine, Logical, Call, Element };
+    // A Routine is a call of a built-in of one number (see Function::numberRoutine),
+    // a Count one of a built-in that counts a table (see Function::countsTables);
+    // an InnerElement an element of a table that is an element in turn.
+    enum class ExpressionKind : unsigned char {
+        Slot, Literal, Combine, Logical, Call, Element, InnerElement, Routine, Count
+    };
     struct Expression {
         ExpressionKind kind = ExpressionKind::Slot;
         Variables::DoubleVariable::Arithmetic operation = Variables::DoubleVariable::Arithmetic::Add;
         std::size_t slot = 0;
         const Nodes::NumberNode* literal = nullptr;
         CustomFunction* callee = nullptr;
+        double (*routine)(double) = nullptr;
         // Whether the callee's parameter at each index has the slot of that index.
         bool inOrder = false;
         // An element read by a text literal's key, else by operands[0]'s number.
@@ -144,7 +153,12 @@ private:
         // For && (false) and ||: the truth of the left operand that decides.
         bool decidingTruth = false;
         std::string key;
+        // Where a text key was last found among a table's hashed keys (see TableEntries::findHinted).
+        mutable std::uint32_t hint = 0;
         std::vector<Expression> operands;
+        // An InnerElement's, and a store's into one: the expression of the
+        // element that is the table it lies in.
+        std::vector<Expression> container;
     };
     // The kinds from LoopDeclare on are a loop's own. A loop's let is a
     // LoopDeclare: the loop counts how often each of its variables is
@@ -195,6 +209,8 @@ private:
     static Outcome store(const Statement& statement, Value* slots);
     static void takeBackStores();
     bool iterate(Value* frame) const;
+    static void keep(Value* to, const Value* from, unsigned char* toCounts, const unsigned char* fromCounts,
+                     std::size_t count);
     void writeBack(const Value* frame, const bool* wasEmpty, const std::shared_ptr<Passable>& passable,
                    const ScopePointer& globalScope, const ScopePointer& localScope) const;
     bool literalsHoldNumbers() const;
@@ -204,8 +220,20 @@ private:
     static bool operand(const Expression& expression, const Value* slots, double& out);
     static bool leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp);
     static bool element(const Expression& expression, const Value* slots, double& out);
+    static bool numberIn(const Variables::TableSlot* found, double& out);
+    // The table a variable or an element holds; null for anything else.
+    static Variables::HashTableVariable* tableOf(const Expression& expression, const Value* slots);
+    static Variables::HashTableVariable* tableIn(const Variables::TableSlot* found);
+    static bool count(const Expression& expression, const Value* slots, double& out);
+    static const Variables::TableSlot* peekElement(const Expression& element, const Value* slots);
+    static Variables::HashTableVariable* peekInnerTable(const Expression& element, const Value* slots);
+    // The table a store goes into, handed out level by level as the nodes' walk hands it out.
+    static Variables::HashTableVariable* storeTable(const Expression& target, const Value* slots);
+    static Variables::HashTableVariable* handOutTable(const Expression& element, const Value* slots);
     static bool call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal);
     bool loopValue(const Variables::CallSlots& slots, std::size_t slot, Value& out) const;
+    bool globalValue(const ScopePointer& globalScope, const ScopePointer& localScope, std::size_t slot,
+                     Value& out) const;
 
     std::vector<Statement> statements;
     // The slots that are no parameter's, which each run begins without.
@@ -215,19 +243,23 @@ private:
     std::vector<std::size_t> callSlots;
     std::vector<bool> written;
     std::vector<unsigned char> uses;
-    // The variable each slot a loop declares stands for, else null.
+    // The variable each slot a loop declares stands for, else null; and the
+    // variable each of its slots stands for.
     std::vector<const Variables::VariablePlace*> declaredPlaces;
+    std::vector<const Variables::VariablePlace*> places;
     // A loop's literals: each must hold a number when it starts, so that none
     // can give up while it runs (nothing it runs changes a literal's value).
     std::vector<const Nodes::NumberNode*> literals;
     // Whether a loop's step can give up once its start found every variable
     // holding what the loop uses it as; where it cannot, no step needs keeping.
     bool stepsMayGiveUp = true;
+    // The runs in a row that found a variable or a literal not holding what the loop needs.
+    mutable std::uint32_t startsMissed = 0;
     // The stores of the step now running that may need taking back; only a
     // loop stores, and a loop runs no other loop's run inside it.
     static inline std::vector<StoreMade> storesMade;
     // How often the loop now running has declared each of its slots: 0, 1, or 2 for more.
-    static inline unsigned char declarations[maximumSlots] = {};
+    static inline unsigned char declarations[maximumLoopSlots] = {};
     // A step's stores beyond this many give up: the nodes then run the step.
     static constexpr std::size_t storesPerStep = 1024;
 };

@@ -16,7 +16,12 @@ Variables::Result Round::execute(const TokenPointer& callToken, const ScopePoint
                                          const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::round(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Round::routine(double x)
+{
+    return std::round(x);
 }
 
 } // namespace OrvoInterpreter::Functions

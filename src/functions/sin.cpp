@@ -16,7 +16,12 @@ Variables::Result Sin::execute(const TokenPointer& callToken, const ScopePointer
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::sin(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Sin::routine(double x)
+{
+    return std::sin(x);
 }
 
 } // namespace OrvoInterpreter::Functions

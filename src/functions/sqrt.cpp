@@ -16,7 +16,12 @@ Variables::Result Sqrt::execute(const TokenPointer& callToken, const ScopePointe
                                         const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::sqrt(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Sqrt::routine(double x)
+{
+    return std::sqrt(x);
 }
 
 } // namespace OrvoInterpreter::Functions

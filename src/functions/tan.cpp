@@ -16,7 +16,12 @@ Variables::Result Tan::execute(const TokenPointer& callToken, const ScopePointer
                                        const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    return MathsRoutines::unary(call, [](double x) { return std::tan(x); });
+    return MathsRoutines::unary(call, routine);
+}
+
+double Tan::routine(double x)
+{
+    return std::tan(x);
 }
 
 } // namespace OrvoInterpreter::Functions
