@@ -154,14 +154,14 @@ bool CustomFunction::beginNumberRun()
     return true;
 }
 
-bool CustomFunction::runNumberBody(const NumberBody& tree, NumberBody::Value* values, Result& result,
-                                   bool& gaveUp) const
+bool CustomFunction::runNumberBody(const NumberBody& tree, const ScopePointer& globalScope, NumberBody::Value* values,
+                                   Result& result, bool& gaveUp) const
 {
     // Where the stack nears its end the calls within give up, as a call would fail there.
     numberCallLowest = lowestCallAddress();
     double number = 0.0;
     const Nodes::NumberNode* literal = nullptr;
-    if (!tree.run(values, number, literal)) {
+    if (!tree.run(&globalScope, values, number, literal)) {
         gaveUp = true;
         return false;
     }
@@ -170,7 +170,8 @@ bool CustomFunction::runNumberBody(const NumberBody& tree, NumberBody::Value* va
     return true;
 }
 
-bool CustomFunction::runNumberBodyOnSlots(const NumberBody& tree, const Variables::CallSlots& slots, Result& result,
+bool CustomFunction::runNumberBodyOnSlots(const NumberBody& tree, const ScopePointer& globalScope,
+                                          const Variables::CallSlots& slots, Result& result,
                                           bool& gaveUp)
 {
     NumberBody::Value values[NumberBody::maximumSlots];
@@ -184,7 +185,7 @@ bool CustomFunction::runNumberBodyOnSlots(const NumberBody& tree, const Variable
             return false;
         }
     }
-    return runNumberBody(tree, values, result, gaveUp);
+    return runNumberBody(tree, globalScope, values, result, gaveUp);
 }
 
 // The caller's entry check has just passed and nothing has run since, so the
@@ -213,7 +214,7 @@ bool CustomFunction::runNumberBodyOnArguments(const NumberBody& tree, const Scop
         return false;
     }
     const ActiveCall depth;
-    return runNumberBody(tree, values, result, gaveUp);
+    return runNumberBody(tree, globalScope, values, result, gaveUp);
 }
 
 CustomFunction::CustomFunction(std::shared_ptr<Passable> passable, TokenPointer token, std::string name,
@@ -344,7 +345,7 @@ Result CustomFunction::run(const TokenPointer& callToken, const ScopePointer& gl
         return {};
     }
     if (Result result;
-        tree && !gaveUp && !triedValues && runNumberBodyOnSlots(*tree, callScope->getSlots(), result, gaveUp)) {
+        tree && !gaveUp && !triedValues && runNumberBodyOnSlots(*tree, globalScope, callScope->getSlots(), result, gaveUp)) {
         return result;
     }
     const HoldBackNumberBodies holdBack(gaveUp);
@@ -376,7 +377,7 @@ bool CustomFunction::runNumberBodyOnValues(const NumberBody& tree, const TokenPo
     }
     if (NumberBody::Value numbers[NumberBody::maximumSlots];
         !passable->getErrorManager()->any() && numberValues(values.data(), argumentNodes.size(), numbers) &&
-        runNumberBody(tree, numbers, result, gaveUp)) {
+        runNumberBody(tree, globalScope, numbers, result, gaveUp)) {
         return true;
     }
     for (std::size_t index = 0; index < argumentNodes.size(); ++index) {

@@ -102,10 +102,10 @@ private:
     // The call's result from its number body run on the parameters' values,
     // where every one is a plain number or a table; gaveUp says that the body
     // began and left the call to the nodes.
-    bool runNumberBody(const NumberBody& tree, NumberBody::Value* values, Variables::Result& result,
-                       bool& gaveUp) const;
-    bool runNumberBodyOnSlots(const NumberBody& tree, const Variables::CallSlots& slots, Variables::Result& result,
-                              bool& gaveUp);
+    bool runNumberBody(const NumberBody& tree, const ScopePointer& globalScope, NumberBody::Value* values,
+                       Variables::Result& result, bool& gaveUp) const;
+    bool runNumberBodyOnSlots(const NumberBody& tree, const ScopePointer& globalScope,
+                              const Variables::CallSlots& slots, Variables::Result& result, bool& gaveUp);
     // Binds the arguments, or runs the number body on their values where that reads the
     // same (see the definition); true where the body gave the result, tried where it
     // was tried on the values.

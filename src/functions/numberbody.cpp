@@ -36,7 +36,9 @@ namespace OrvoInterpreter::Functions {
 // standing for the call's slot it reads or writes.
 class NumberBody::Compiler {
 public:
-    explicit Compiler(CustomFunction& function) : function(&function), parameters(function.slotTotal(), false)
+    explicit Compiler(CustomFunction& function)
+        : function(&function), parameters(function.slotTotal(), false), globalPlaces(function.slotTotal(), nullptr),
+          globalWritten(function.slotTotal(), false), everDeclared(function.slotTotal(), false)
     {
         for (std::size_t index = 0; index < function.getParameterNames().size(); ++index) {
             if (const std::size_t slot = function.parameterSlot(index); slot < parameters.size()) {
@@ -47,6 +49,24 @@ public:
     }
     // For a loop: whether its variables hold numbers is known only when it runs.
     Compiler() = default;
+
+    // Whether the globals the body reaches are its to read and change: none is
+    // a local anywhere in the function, and a body that reaches one calls no
+    // function, so that no other body can read a global it has changed and not
+    // written back yet. The list of them in out.
+    bool globalsHold(std::vector<Global>& out) const
+    {
+        for (std::size_t slot = 0; slot < globalPlaces.size(); ++slot) {
+            if (!globalPlaces[slot]) {
+                continue;
+            }
+            if (everDeclared[slot] || calls) {
+                return false;
+            }
+            out.push_back({slot, globalPlaces[slot], globalWritten[slot]});
+        }
+        return true;
+    }
 
     // The slots that are no parameter's.
     std::vector<std::size_t> localSlots() const
@@ -262,9 +282,10 @@ private:
             (kind != StatementKind::Declare && !frameSlot(place, compiled.slot))) {
             return false;
         }
-        if (function) {
+        if (function && kind == StatementKind::Declare) {
             declared[compiled.slot] = true;
-        } else if (kind == StatementKind::Declare) {
+            everDeclared[compiled.slot] = true;
+        } else if (!function && kind == StatementKind::Declare) {
             kind = StatementKind::LoopDeclare;
             declaredPlaces[compiled.slot] = &place;
         }
@@ -335,7 +356,19 @@ private:
     // name, so a body that reaches one is left to them.
     bool frameSlot(const Variables::VariablePlace& place, std::size_t& slot) const
     {
-        return placeSlot(place, slot) && (!function || declared[slot]);
+        return placeSlot(place, slot) && (!function || declared[slot] || noteGlobal(place, slot));
+    }
+    // A name of a function that no parameter and no let gives a value where it
+    // is reached: the nodes reach the global of that name. The body reads it,
+    // and changes it where it assigns it, as long as the name is no local
+    // anywhere in the function (see globalsHold).
+    bool noteGlobal(const Variables::VariablePlace& place, std::size_t slot) const
+    {
+        if (parameters[slot]) {
+            return false;
+        }
+        globalPlaces[slot] = &place;
+        return true;
     }
     bool placeSlot(const Variables::VariablePlace& place, std::size_t& slot) const
     {
@@ -369,6 +402,8 @@ private:
     {
         if (!function) {
             written[slot] = true;
+        } else if (globalPlaces[slot]) {
+            globalWritten[slot] = true;
         }
     }
 
@@ -460,6 +495,7 @@ private:
                    expression(*node.getArguments().front(), out.operands[0]);
         }
         auto* callee = dynamic_cast<CustomFunction*>(node.target());
+        calls = true;
         // A function still being translated is one that calls itself, directly
         // or through others: whether it can run as numbers is known when it runs.
         if (!callee || node.getArguments().size() != callee->getParameterNames().size() ||
@@ -553,6 +589,13 @@ private:
     std::vector<bool> parameters;
     // Whether each slot holds a value at the point being compiled.
     mutable std::vector<bool> declared;
+    // A function's globals (see noteGlobal): the variable behind each slot
+    // that stands for one, whether the body assigns or steps it, and whether
+    // any let declares the slot; whether the body calls a function.
+    mutable std::vector<const Variables::VariablePlace*> globalPlaces;
+    mutable std::vector<bool> globalWritten;
+    mutable std::vector<bool> everDeclared;
+    mutable bool calls = false;
 };
 
 std::unique_ptr<NumberBody> NumberBody::compile(CustomFunction& function)
@@ -562,7 +605,7 @@ std::unique_ptr<NumberBody> NumberBody::compile(CustomFunction& function)
     }
     auto body = std::unique_ptr<NumberBody>(new NumberBody());
     const Compiler compiler(function);
-    if (!compiler.block(*function.getBody(), body->statements)) {
+    if (!compiler.block(*function.getBody(), body->statements) || !compiler.globalsHold(body->globals)) {
         return nullptr;
     }
     body->localSlots = compiler.localSlots();
@@ -781,12 +824,49 @@ bool NumberBody::globalValue(const ScopePointer& globalScope, const ScopePointer
     return false;
 }
 
-bool NumberBody::run(Value* slots, double& result, const Nodes::NumberNode*& literal) const
+bool NumberBody::run(const ScopePointer* globalScope, Value* slots, double& result,
+                     const Nodes::NumberNode*& literal) const
 {
     for (const std::size_t slot : localSlots) {
         slots[slot] = Value::absent();
     }
+    if (!globals.empty()) [[unlikely]] {
+        return runWithGlobals(globalScope, slots, result, literal);
+    }
     return execute(statements, slots, result, literal) == Outcome::Returned;
+}
+
+bool NumberBody::runWithGlobals(const ScopePointer* globalScope, Value* slots, double& result,
+                                const Nodes::NumberNode*& literal) const
+{
+    if (!globalScope || !readGlobals(*globalScope, slots) ||
+        execute(statements, slots, result, literal) != Outcome::Returned) {
+        return false;
+    }
+    // As the nodes' assignments change a global's number: in place.
+    for (const Global& global : globals) {
+        if (global.written) {
+            *global.place->globalNumber(*globalScope) = slots[global.slot].number();
+        }
+    }
+    return true;
+}
+
+// The globals as the body starts: a number, or a table it only reads; one it
+// changes must hold a number.
+bool NumberBody::readGlobals(const ScopePointer& globalScope, Value* slots) const
+{
+    for (const Global& global : globals) {
+        if (const double* number = global.place->globalNumber(globalScope)) {
+            slots[global.slot] = Value::ofNumber(*number);
+        } else if (Variables::HashTableVariable* table = global.place->globalTableValue(globalScope);
+                   table && !global.written) {
+            slots[global.slot] = Value::ofTable(table);
+        } else {
+            return false;
+        }
+    }
+    return true;
 }
 
 NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, Value* slots, double& result,
@@ -1161,8 +1241,9 @@ bool NumberBody::call(const Expression& call, const Value* slots, double& out, c
         }
         bound = Value::ofNumber(number);
     }
+    // No global for the callee: a body that reaches globals is called by the nodes only.
     const CustomFunction::ActiveCall active;
-    return body->run(frame, out, literal);
+    return body->run(nullptr, frame, out, literal);
 }
 
 } // namespace OrvoInterpreter::Functions

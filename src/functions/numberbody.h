@@ -130,7 +130,10 @@ public:
     // nodes must run the call instead. Where the nodes would hand out a
     // literal's own value object (return 5, or the result of a call that
     // does), literal is that literal's node, else null.
-    bool run(Value* slots, double& result, const Nodes::NumberNode*& literal) const;
+    // A body that reaches globals (see Compiler::globalsHold) reads them in
+    // globalScope, without which it gives up, and writes those it changes
+    // back where it returns.
+    bool run(const ScopePointer* globalScope, Value* slots, double& result, const Nodes::NumberNode*& literal) const;
 
 private:
     // A Routine is a call of a built-in of one number (see Function::numberRoutine),
@@ -188,6 +191,12 @@ private:
     // elements it reads or stores, or both; a variable it declares may hold
     // nothing yet where it is read.
     enum Uses : unsigned char { NumberUse = 1, TableUse = 2, DeclaredUse = 4 };
+    // A global a function's body reaches: its slot, its variable, and whether the body changes it.
+    struct Global {
+        std::size_t slot;
+        const Variables::VariablePlace* place;
+        bool written;
+    };
     // What a store that may need taking back found under its key: a number, or no element.
     struct StoreMade {
         Variables::HashTableVariable* table;
@@ -232,12 +241,17 @@ private:
     static Variables::HashTableVariable* handOutTable(const Expression& element, const Value* slots);
     static bool call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal);
     bool loopValue(const Variables::CallSlots& slots, std::size_t slot, Value& out) const;
+    [[gnu::noinline]] bool runWithGlobals(const ScopePointer* globalScope, Value* slots, double& result,
+                                          const Nodes::NumberNode*& literal) const;
+    bool readGlobals(const ScopePointer& globalScope, Value* slots) const;
     bool globalValue(const ScopePointer& globalScope, const ScopePointer& localScope, std::size_t slot,
                      Value& out) const;
 
     std::vector<Statement> statements;
     // The slots that are no parameter's, which each run begins without.
     std::vector<std::size_t> localSlots;
+    // A function's globals.
+    std::vector<Global> globals;
     // A loop's: the call's slot behind each of its slots, whether it writes
     // it, and how it uses it (Uses).
     std::vector<std::size_t> callSlots;

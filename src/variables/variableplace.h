@@ -164,6 +164,21 @@ public:
         static_cast<DoubleVariable&>(*stored).valueReference() = number;
         return true;
     }
+    // For a name that a call never holds (no parameter, no let): the plain number
+    // its global holds, as the object's own to change in place, as an assignment
+    // changes it; null for anything else.
+    double* globalNumber(const ScopePointer& globalScope) const
+    {
+        const VariablePointer& stored = globalValue(globalScope);
+        return stored && DoubleVariable::isPlain(*stored) ? &static_cast<DoubleVariable&>(*stored).valueReference()
+                                                          : nullptr;
+    }
+    // The same name's global table itself, not a constant or a reference around one; null for anything else.
+    HashTableVariable* globalTableValue(const ScopePointer& globalScope) const
+    {
+        const VariablePointer& stored = globalValue(globalScope);
+        return stored && HashTableVariable::isPlain(*stored) ? static_cast<HashTableVariable*>(stored.get()) : nullptr;
+    }
     // Declares the name with value, which takes the name as its own; false, changing
     // nothing, for an empty value or a name that holds one.
     bool declareLocally(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer value) const;
