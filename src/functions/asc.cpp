@@ -27,7 +27,7 @@ Variables::Result Asc::execute(const TokenPointer& callToken, const ScopePointer
     if (text.size() != 1) {
         return emptyResult;
     }
-    return call.number(static_cast<signed char>(text.front()));
+    return call.number(code(text.front()));
 }
 
 } // namespace OrvoInterpreter::Functions

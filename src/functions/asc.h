@@ -11,6 +11,9 @@ public:
 
     Variables::Result execute(const TokenPointer& callToken, const ScopePointer& globalScope,
                             const ScopePointer& localScope, const NodeList& argumentNodes) override;
+    bool givesLetterCodes() const override { return true; }
+    // The number a one-letter text gives.
+    static double code(char letter) { return static_cast<signed char>(letter); }
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -65,6 +65,9 @@ public:
     // For the number code: whether the built-in of one argument gives a
     // table's entry count for a table, as Count::plainCount gives it.
     virtual bool countsTables() const { return false; }
+    // For the number code: whether the built-in of one argument gives the
+    // code of a one-letter text, as Asc::code gives it.
+    virtual bool givesLetterCodes() const { return false; }
     virtual ~Function() = default;
 
     const std::shared_ptr<Passable>& getPassable() const { return passable; }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "functions/asc.h"
 #include "functions/count.h"
 #include "functions/customfunction.h"
 #include "nodes/addvarnode.h"
@@ -435,6 +436,20 @@ private:
         return true;
     }
 
+    // A loop's code of the letter of a variable's text at a number index.
+    bool letterOf(const Nodes::GetFuncNode& node, Expression& out) const
+    {
+        if (function || node.getArguments().size() != 1 || !node.getArguments().front() ||
+            node.getArguments().front()->getType() != Nodes::ARRAY_GET_NODE) {
+            return false;
+        }
+        const auto& element = static_cast<const Nodes::ArrayGetNode&>(*node.getArguments().front());
+        out.kind = ExpressionKind::Letter;
+        out.operands.resize(1);
+        return element.getBase() && element.getIndex() && slotOf(*element.getBase(), out.slot) &&
+               expression(*element.getIndex(), out.operands[0]);
+    }
+
     // An element of a variable's table, or of a table that is an element in
     // turn, by a text literal or a number.
     bool elementOf(const Nodes::ArrayGetNode& node, Expression& out) const
@@ -486,6 +501,9 @@ private:
             out.operands.resize(1);
             return node.getArguments().size() == 1 && node.getArguments().front() &&
                    expression(*node.getArguments().front(), out.operands[0]);
+        }
+        if (Function* target = node.target(); target && target->givesLetterCodes()) {
+            return letterOf(node, out);
         }
         if (Function* target = node.target(); target && target->numberRoutine()) {
             out.kind = ExpressionKind::Routine;
@@ -540,6 +558,9 @@ private:
                 }
             }
             return;
+        case ExpressionKind::Letter:
+            uses[expression.slot] |= TextUse;
+            break;
         case ExpressionKind::Count:
             if (expression.operands[0].kind == ExpressionKind::Slot) {
                 uses[expression.operands[0].slot] |= TableUse;
@@ -565,6 +586,7 @@ private:
         case ExpressionKind::InnerElement:
         case ExpressionKind::Call:
         case ExpressionKind::Count:
+        case ExpressionKind::Letter:
             return true;
         default:
             break;
@@ -791,6 +813,15 @@ bool NumberBody::loopValue(const Variables::CallSlots& slots, std::size_t slot, 
         out = Value::ofNumber(static_cast<const Variables::DoubleVariable&>(*held.value).getDoubleValue());
         return uses[slot] != TableUse;
     }
+    if (double number = 0.0; held.value && !written[slot] && !declares && uses[slot] != TableUse &&
+                             Variables::ConstantVariable::plainNumber(*held.value, number)) {
+        out = Value::ofNumber(number);
+        return true;
+    }
+    if (held.value && !written[slot] && uses[slot] == TextUse && Variables::StringVariable::isPlain(*held.value)) {
+        out = Value::ofText(static_cast<const Variables::StringVariable*>(held.value.get()));
+        return true;
+    }
     if (declares) {
         out = Value::absent();
         return true;
@@ -803,7 +834,8 @@ bool NumberBody::loopValue(const Variables::CallSlots& slots, std::size_t slot, 
 }
 
 // A name that the call holds nothing under, and that the loop only reads, reads
-// the global of that name, as the nodes read it: a number, or a table.
+// the global of that name, as the nodes read it: a number (also a constant's), a
+// table or a text.
 bool NumberBody::globalValue(const ScopePointer& globalScope, const ScopePointer& localScope, std::size_t slot,
                              Value& out) const
 {
@@ -812,13 +844,18 @@ bool NumberBody::globalValue(const ScopePointer& globalScope, const ScopePointer
         return false;
     }
     const Variables::VariablePlace& place = *places[slot];
-    if (double number = 0.0; uses[slot] != TableUse && place.peekNumber(globalScope, localScope, number)) {
+    if (double number = 0.0; uses[slot] != TableUse && (place.peekNumber(globalScope, localScope, number) ||
+                                                        place.globalConstantNumber(globalScope, number))) {
         out = Value::ofNumber(number);
         return true;
     }
     if (Variables::HashTableVariable* table = place.peekTable(globalScope, localScope);
         table && uses[slot] != NumberUse) {
         out = Value::ofTable(table);
+        return true;
+    }
+    if (const Variables::StringVariable* text = place.globalTextValue(globalScope); text && uses[slot] == TextUse) {
+        out = Value::ofText(text);
         return true;
     }
     return false;
@@ -852,13 +889,15 @@ bool NumberBody::runWithGlobals(const ScopePointer* globalScope, Value* slots, d
     return true;
 }
 
-// The globals as the body starts: a number, or a table it only reads; one it
-// changes must hold a number.
+// The globals as the body starts: a number, or a constant's number or a table it
+// only reads; one it changes must hold a number.
 bool NumberBody::readGlobals(const ScopePointer& globalScope, Value* slots) const
 {
     for (const Global& global : globals) {
         if (const double* number = global.place->globalNumber(globalScope)) {
             slots[global.slot] = Value::ofNumber(*number);
+        } else if (double constant = 0.0; !global.written && global.place->globalConstantNumber(globalScope, constant)) {
+            slots[global.slot] = Value::ofNumber(constant);
         } else if (Variables::HashTableVariable* table = global.place->globalTableValue(globalScope);
                    table && !global.written) {
             slots[global.slot] = Value::ofTable(table);
@@ -1064,6 +1103,8 @@ bool NumberBody::evaluate(const Expression& expression, const Value* slots, doub
         return numberIn(peekElement(expression, slots), out);
     case ExpressionKind::Count:
         return count(expression, slots, out);
+    case ExpressionKind::Letter:
+        return letterCode(expression, slots, out);
     case ExpressionKind::Routine: {
         double argument = 0.0;
         if (!operand(expression.operands[0], slots, argument)) {
@@ -1172,6 +1213,17 @@ Variables::HashTableVariable* NumberBody::tableOf(const Expression& expression, 
 }
 
 // count or len of a table, as they count it; any other argument is the nodes'.
+bool NumberBody::letterCode(const Expression& expression, const Value* slots, double& out)
+{
+    const Variables::StringVariable* text = slots[expression.slot].text();
+    double index = 0.0;
+    if (!text || !operand(expression.operands[0], slots, index) || !text->holdsLetterAt(index)) {
+        return false;
+    }
+    out = Asc::code(text->byteAt(static_cast<std::size_t>(index)));
+    return true;
+}
+
 bool NumberBody::count(const Expression& expression, const Value* slots, double& out)
 {
     const Variables::HashTableVariable* table = tableOf(expression.operands[0], slots);

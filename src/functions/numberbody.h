@@ -41,6 +41,7 @@ class Passable;
 namespace OrvoInterpreter::Variables {
 class CallSlots;
 class HashTableVariable;
+class StringVariable;
 class TableSlot;
 class Scope;
 class VariablePlace;
@@ -63,7 +64,8 @@ public:
     static std::unique_ptr<NumberBody> compile(CustomFunction& function);
     // A loop in a function's body that does nothing but declare, assign and
     // step the call's variables with numbers and store numbers into the
-    // tables they hold (no return), or null. It runs on copies of those
+    // tables they hold (no return), reading numbers, constants of numbers,
+    // tables and the letters of texts, or null. It runs on copies of those
     // numbers and writes them back where it ends. Where it cannot go on with
     // plain numbers it gives up at the start of the step it was in: the
     // stores of that step are taken back, the numbers are written back as
@@ -77,7 +79,7 @@ public:
 
     // A slot's value in a run: a number, or a table (held by the caller for
     // the whole run) whose number elements the body reads, or nothing yet (a
-    // local before its let). The body changes no table, so reading the table
+    // local before its let), or a text a loop reads the letters of. The body changes no table, so reading the table
     // the argument gave is reading the copy the parameter would hold. Eight
     // bytes, as a double: a table and nothing are signalling NaN patterns,
     // which no number the interpreter makes has (a number of either pattern
@@ -100,6 +102,13 @@ public:
             value.bits = tableTag | reinterpret_cast<std::uintptr_t>(table);
             return value;
         }
+        // Only for a loop, which reads a text's letters and passes it on to no body.
+        static Value ofText(const Variables::StringVariable* text)
+        {
+            Value value;
+            value.bits = absentTag | reinterpret_cast<std::uintptr_t>(text);
+            return value;
+        }
         static Value absent()
         {
             Value value;
@@ -109,6 +118,12 @@ public:
         bool isTable() const { return (bits & tagMask) == tableTag; }
         bool isNumber() const { return (bits & otherMask) != otherTag; }
         double number() const { return std::bit_cast<double>(bits); }
+        const Variables::StringVariable* text() const
+        {
+            return (bits & tagMask) == absentTag && bits != absentTag
+                       ? reinterpret_cast<const Variables::StringVariable*>(static_cast<std::uintptr_t>(bits & ~tagMask))
+                       : nullptr;
+        }
         Variables::HashTableVariable* table() const
         {
             return isTable() ? reinterpret_cast<Variables::HashTableVariable*>(static_cast<std::uintptr_t>(bits & ~tagMask))
@@ -119,7 +134,8 @@ public:
         static constexpr std::uint64_t tagMask = 0xFFFF'0000'0000'0000;
         static constexpr std::uint64_t tableTag = 0xFFF6'0000'0000'0000;
         static constexpr std::uint64_t absentTag = 0xFFF7'0000'0000'0000;
-        // Both patterns at once: a number is anything else.
+        // Both patterns at once: a number is anything else. A text is the
+    // pattern of nothing with its pointer.
         static constexpr std::uint64_t otherMask = 0xFFFE'0000'0000'0000;
         static constexpr std::uint64_t otherTag = 0xFFF6'0000'0000'0000;
         std::uint64_t bits;
@@ -138,9 +154,11 @@ public:
 private:
     // A Routine is a call of a built-in of one number (see Function::numberRoutine),
     // a Count one of a built-in that counts a table (see Function::countsTables);
-    // an InnerElement an element of a table that is an element in turn.
+    // an InnerElement an element of a table that is an element in turn, a
+    // Letter the code a built-in gives of a text's letter at an index (asc(s[i]),
+    // see Function::givesLetterCodes).
     enum class ExpressionKind : unsigned char {
-        Slot, Literal, Combine, Logical, Call, Element, InnerElement, Routine, Count
+        Slot, Literal, Combine, Logical, Call, Element, InnerElement, Routine, Count, Letter
     };
     struct Expression {
         ExpressionKind kind = ExpressionKind::Slot;
@@ -189,8 +207,8 @@ private:
     };
     // How a loop uses each of its variables: as a number, as a table whose
     // elements it reads or stores, or both; a variable it declares may hold
-    // nothing yet where it is read.
-    enum Uses : unsigned char { NumberUse = 1, TableUse = 2, DeclaredUse = 4 };
+    // nothing yet where it is read; a text whose letters it reads.
+    enum Uses : unsigned char { NumberUse = 1, TableUse = 2, DeclaredUse = 4, TextUse = 8 };
     // A global a function's body reaches: its slot, its variable, and whether the body changes it.
     struct Global {
         std::size_t slot;
@@ -234,6 +252,7 @@ private:
     static Variables::HashTableVariable* tableOf(const Expression& expression, const Value* slots);
     static Variables::HashTableVariable* tableIn(const Variables::TableSlot* found);
     static bool count(const Expression& expression, const Value* slots, double& out);
+    static bool letterCode(const Expression& expression, const Value* slots, double& out);
     static const Variables::TableSlot* peekElement(const Expression& element, const Value* slots);
     static Variables::HashTableVariable* peekInnerTable(const Expression& element, const Value* slots);
     // The table a store goes into, handed out level by level as the nodes' walk hands it out.

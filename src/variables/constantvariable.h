@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "variables/containerregistry.h"
+#include "variables/doublevariable.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
@@ -72,6 +74,20 @@ public:
     VariablePointer size() override { return wrapped->size(); }
 
     const VariablePointer& getWrapped() const { return wrapped; }
+    // The number a constant of a plain number holds, for code that only reads
+    // it, as every operation reaches it; false for any other value.
+    static bool plainNumber(const Variable& value, double& number)
+    {
+        if (&typeid(value) != &typeid(ConstantVariable)) {
+            return false;
+        }
+        const Variable& inner = *static_cast<const ConstantVariable&>(value).wrapped;
+        if (!DoubleVariable::isPlain(inner)) {
+            return false;
+        }
+        number = static_cast<const DoubleVariable&>(inner).getDoubleValue();
+        return true;
+    }
 
 private:
     VariablePointer compareWithNull(const char* operation, const TokenPointer& token);

@@ -78,11 +78,14 @@ public:
     // element its key text gives.
     VariablePointer letterAt(double index) const
     {
-        if (index >= 0 && index < static_cast<double>(length) && std::trunc(index) == index) {
-            return letter(static_cast<std::size_t>(index));
-        }
-        return nullptr;
+        return holdsLetterAt(index) ? letter(static_cast<std::size_t>(index)) : nullptr;
     }
+    // Whether letterAt gives a letter for the index; then the letter's byte.
+    bool holdsLetterAt(double index) const
+    {
+        return index >= 0 && index < static_cast<double>(length) && std::trunc(index) == index;
+    }
+    char byteAt(std::size_t index) const { return text()[index]; }
     void set(const std::string& key, const VariablePointer& element, const TokenPointer& token) override;
     void unset(const std::string& key, const TokenPointer& token) override;
     VariablePointer clone(const TokenPointer& token) override;

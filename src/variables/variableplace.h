@@ -10,10 +10,12 @@
 #include <string>
 
 #include "variables/callslots.h"
+#include "variables/constantvariable.h"
 #include "variables/doublevariable.h"
 #include "variables/hashtablevariable.h"
 #include "variables/result.h"
 #include "variables/scope.h"
+#include "variables/stringvariable.h"
 #include "variables/variablenames.h"
 #include "variables/variables.h"
 
@@ -172,6 +174,19 @@ public:
         const VariablePointer& stored = globalValue(globalScope);
         return stored && DoubleVariable::isPlain(*stored) ? &static_cast<DoubleVariable&>(*stored).valueReference()
                                                           : nullptr;
+    }
+    // The number the same name's global holds where it is a constant of a plain
+    // number, for code that only reads it; false for anything else.
+    bool globalConstantNumber(const ScopePointer& globalScope, double& number) const
+    {
+        const VariablePointer& stored = globalValue(globalScope);
+        return stored && ConstantVariable::plainNumber(*stored, number);
+    }
+    // The same name's global text itself, not a constant or a reference around one; null for anything else.
+    const StringVariable* globalTextValue(const ScopePointer& globalScope) const
+    {
+        const VariablePointer& stored = globalValue(globalScope);
+        return stored && StringVariable::isPlain(*stored) ? static_cast<const StringVariable*>(stored.get()) : nullptr;
     }
     // The same name's global table itself, not a constant or a reference around one; null for anything else.
     HashTableVariable* globalTableValue(const ScopePointer& globalScope) const
