@@ -641,13 +641,13 @@ std::unique_ptr<NumberBody> NumberBody::compileLoop(const Nodes::WhileNode& loop
     if (!compiler.whileLoop(loop, body->statements)) {
         return nullptr;
     }
-    body->callSlots = std::move(compiler.callSlots);
-    body->written = std::move(compiler.written);
-    body->declaredPlaces = std::move(compiler.declaredPlaces);
-    body->places = std::move(compiler.places);
-    body->uses.assign(body->callSlots.size(), 0);
-    compiler.noteUses(body->statements, body->uses, body->literals);
-    body->stepsMayGiveUp = compiler.markFinalStores(body->statements.front(), body->uses);
+    std::vector<unsigned char> uses(compiler.callSlots.size(), 0);
+    compiler.noteUses(body->statements, uses, body->literals);
+    body->stepsMayGiveUp = compiler.markFinalStores(body->statements.front(), uses);
+    for (std::size_t slot = 0; slot < uses.size(); ++slot) {
+        body->loopSlots.push_back({compiler.places[slot], compiler.declaredPlaces[slot], compiler.callSlots[slot],
+                                   uses[slot], compiler.written[slot]});
+    }
     return body;
 }
 
@@ -665,12 +665,12 @@ bool NumberBody::runLoop(const std::shared_ptr<Passable>& passable, const ScopeP
     const Variables::CallSlots& slots = localScope->getSlots();
     Value frame[maximumLoopSlots];
     bool wasEmpty[maximumLoopSlots];
-    for (std::size_t slot = 0; slot < callSlots.size(); ++slot) {
+    for (std::size_t slot = 0; slot < loopSlots.size(); ++slot) {
         if (!loopValue(slots, slot, frame[slot]) && !globalValue(globalScope, localScope, slot, frame[slot])) {
             ++startsMissed;
             return false;
         }
-        wasEmpty[slot] = !Variables::CallSlots::holds(slots[callSlots[slot]]);
+        wasEmpty[slot] = !Variables::CallSlots::holds(slots[loopSlots[slot].callSlot]);
         declarations[slot] = 0;
     }
     if (!literalsHoldNumbers()) {
@@ -693,13 +693,14 @@ void NumberBody::writeBack(const Value* frame, const bool* wasEmpty,
                            const ScopePointer& localScope) const
 {
     Variables::CallSlots& slots = localScope->getSlots();
-    for (std::size_t slot = 0; slot < callSlots.size(); ++slot) {
-        if (!written[slot] || !frame[slot].isNumber()) {
+    for (std::size_t slot = 0; slot < loopSlots.size(); ++slot) {
+        const LoopSlot& each = loopSlots[slot];
+        if (!each.written || !frame[slot].isNumber()) {
             continue;
         }
         const double number = frame[slot].number();
         if (declarations[slot] > 0) {
-            const Variables::VariablePlace& place = *declaredPlaces[slot];
+            const Variables::VariablePlace& place = *each.declaredPlace;
             if (wasEmpty[slot] && declarations[slot] == 1) {
                 place.declareLocally(globalScope, localScope, Variables::DoubleVariable::create(passable, number));
             } else if (!place.renewNumber(globalScope, localScope, number)) {
@@ -707,7 +708,7 @@ void NumberBody::writeBack(const Value* frame, const bool* wasEmpty,
             }
             continue;
         }
-        Variables::CallSlots::Slot& held = slots[callSlots[slot]];
+        Variables::CallSlots::Slot& held = slots[each.callSlot];
         if (held.waits) {
             held.number = frame[slot].number();
         } else {
@@ -721,7 +722,7 @@ void NumberBody::writeBack(const Value* frame, const bool* wasEmpty,
 bool NumberBody::iterate(Value* frame) const
 {
     const Statement& loop = statements.front();
-    const std::size_t count = callSlots.size();
+    const std::size_t count = loopSlots.size();
     Value start[maximumLoopSlots];
     unsigned char startDeclarations[maximumLoopSlots];
     keep(start, frame, startDeclarations, declarations, count);
@@ -799,26 +800,27 @@ bool NumberBody::literalsHoldNumbers() const
 // holding nothing until the loop's let.
 bool NumberBody::loopValue(const Variables::CallSlots& slots, std::size_t slot, Value& out) const
 {
-    if (callSlots[slot] >= slots.size()) {
+    const LoopSlot& each = loopSlots[slot];
+    if (each.callSlot >= slots.size()) {
         return false;
     }
-    const Variables::CallSlots::Slot& held = slots[callSlots[slot]];
-    const bool declares = (uses[slot] & DeclaredUse) != 0;
+    const Variables::CallSlots::Slot& held = slots[each.callSlot];
+    const bool declares = (each.uses & DeclaredUse) != 0;
     if (held.waits) {
         out = Value::ofNumber(held.number);
-        return uses[slot] != TableUse;
+        return each.uses != TableUse;
     }
     if (held.value && Variables::DoubleVariable::isPlain(*held.value) &&
-        (!written[slot] || held.value.use_count() == 1)) {
+        (!each.written || held.value.use_count() == 1)) {
         out = Value::ofNumber(static_cast<const Variables::DoubleVariable&>(*held.value).getDoubleValue());
-        return uses[slot] != TableUse;
+        return each.uses != TableUse;
     }
-    if (double number = 0.0; held.value && !written[slot] && !declares && uses[slot] != TableUse &&
+    if (double number = 0.0; held.value && !each.written && !declares && each.uses != TableUse &&
                              Variables::ConstantVariable::plainNumber(*held.value, number)) {
         out = Value::ofNumber(number);
         return true;
     }
-    if (held.value && !written[slot] && uses[slot] == TextUse && Variables::StringVariable::isPlain(*held.value)) {
+    if (held.value && !each.written && each.uses == TextUse && Variables::StringVariable::isPlain(*held.value)) {
         out = Value::ofText(static_cast<const Variables::StringVariable*>(held.value.get()));
         return true;
     }
@@ -826,7 +828,7 @@ bool NumberBody::loopValue(const Variables::CallSlots& slots, std::size_t slot, 
         out = Value::absent();
         return true;
     }
-    if (held.value && !written[slot] && uses[slot] != NumberUse && Variables::HashTableVariable::isPlain(*held.value)) {
+    if (held.value && !each.written && each.uses != NumberUse && Variables::HashTableVariable::isPlain(*held.value)) {
         out = Value::ofTable(static_cast<Variables::HashTableVariable*>(held.value.get()));
         return true;
     }
@@ -839,22 +841,23 @@ bool NumberBody::loopValue(const Variables::CallSlots& slots, std::size_t slot, 
 bool NumberBody::globalValue(const ScopePointer& globalScope, const ScopePointer& localScope, std::size_t slot,
                              Value& out) const
 {
-    if (written[slot] || callSlots[slot] >= localScope->getSlots().size() ||
-        Variables::CallSlots::holds(localScope->getSlots()[callSlots[slot]])) {
+    const LoopSlot& each = loopSlots[slot];
+    if (each.written || each.callSlot >= localScope->getSlots().size() ||
+        Variables::CallSlots::holds(localScope->getSlots()[each.callSlot])) {
         return false;
     }
-    const Variables::VariablePlace& place = *places[slot];
-    if (double number = 0.0; uses[slot] != TableUse && (place.peekNumber(globalScope, localScope, number) ||
+    const Variables::VariablePlace& place = *each.place;
+    if (double number = 0.0; each.uses != TableUse && (place.peekNumber(globalScope, localScope, number) ||
                                                         place.globalConstantNumber(globalScope, number))) {
         out = Value::ofNumber(number);
         return true;
     }
     if (Variables::HashTableVariable* table = place.peekTable(globalScope, localScope);
-        table && uses[slot] != NumberUse) {
+        table && each.uses != NumberUse) {
         out = Value::ofTable(table);
         return true;
     }
-    if (const Variables::StringVariable* text = place.globalTextValue(globalScope); text && uses[slot] == TextUse) {
+    if (const Variables::StringVariable* text = place.globalTextValue(globalScope); text && each.uses == TextUse) {
         out = Value::ofText(text);
         return true;
     }
@@ -1012,6 +1015,10 @@ NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots)
             return Outcome::GaveUp;
         }
         StoreMade made{table, &statement, index, 0.0, false};
+        if (!target.textKey && table->exchangeNumberAt(index, number, made.number)) {
+            storesMade.push_back(made);
+            return Outcome::Continued;
+        }
         if (!(target.textKey ? table->restorableAt(std::string_view(target.key), made.number, made.absent)
                              : table->restorableAt(index, made.number, made.absent))) {
             return Outcome::GaveUp;

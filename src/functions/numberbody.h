@@ -271,15 +271,18 @@ private:
     std::vector<std::size_t> localSlots;
     // A function's globals.
     std::vector<Global> globals;
-    // A loop's: the call's slot behind each of its slots, whether it writes
-    // it, and how it uses it (Uses).
-    std::vector<std::size_t> callSlots;
-    std::vector<bool> written;
-    std::vector<unsigned char> uses;
-    // The variable each slot a loop declares stands for, else null; and the
-    // variable each of its slots stands for.
-    std::vector<const Variables::VariablePlace*> declaredPlaces;
-    std::vector<const Variables::VariablePlace*> places;
+    // A loop's variable: the variable it stands for, that variable again
+    // where the loop declares it (else null), the call's slot behind it, how
+    // the loop uses it (Uses) and whether the loop writes it; together, as
+    // each run's start and end reads them all.
+    struct LoopSlot {
+        const Variables::VariablePlace* place;
+        const Variables::VariablePlace* declaredPlace;
+        std::size_t callSlot;
+        unsigned char uses;
+        bool written;
+    };
+    std::vector<LoopSlot> loopSlots;
     // A loop's literals: each must hold a number when it starts, so that none
     // can give up while it runs (nothing it runs changes a literal's value).
     std::vector<const Nodes::NumberNode*> literals;

@@ -136,6 +136,16 @@ public:
             storeNumberAtKey(index, number);
         }
     }
+    // For a store that may have to be taken back, storeNumberAt's inline test
+    // where the element is a number held in place: that number is given in
+    // old; false, changing nothing, where restorableAt and storeNumberAt must
+    // judge the element.
+    bool exchangeNumberAt(double index, double number, double& old)
+    {
+        std::uint32_t position = 0;
+        return entries && entries.use_count() == 1 && !handedOut && isExactIndex(index, position) &&
+               entries->exchangeDenseNumber(position, number, old);
+    }
     void storeNumber(std::string_view key, double number, std::uint32_t* hint = nullptr)
     {
         TableEntries& own = ownEntries();

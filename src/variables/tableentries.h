@@ -41,6 +41,17 @@ public:
         }
         return &dense[index];
     }
+    // storeDenseNumber where the array holds a number at the index: that
+    // number is given in old; false, changing nothing, for anything else.
+    bool exchangeDenseNumber(std::uint32_t index, double number, double& old)
+    {
+        if (index >= dense.size() || !dense[index].isNumber()) {
+            return false;
+        }
+        old = dense[index].number();
+        dense[index].assignNumber(number);
+        return true;
+    }
     bool storeDenseNumber(std::uint32_t index, double number)
     {
         if (index >= dense.size()) {
