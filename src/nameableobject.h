@@ -20,6 +20,11 @@ public:
     void takeNameOf(const NameableObject& other) { name = other.name; }
     void setName(std::string_view newName)
     {
+        // Taking a name away, as copies do, needs no look-up.
+        if (newName.empty()) {
+            name = nullptr;
+            return;
+        }
         if (!name || *name != newName) {
             name = intern(newName);
         }

@@ -126,11 +126,12 @@ inline Result BinaryOperatorNode::finish(Result leftValue, const ScopePointer& g
         return Result::ofNumber(Variables::DoubleVariable::combine(operation, leftNumber, rightNumber));
     }
     // The right operand runs even after the left one failed. A number's and a
-    // text's operations read no more of it than its value.
+    // text's operations read no more of it than its value and keep nothing of
+    // it, so an element comes as the object its table holds.
     const Variables::VariablePointer& leftObject = leftValue.heldObject();
     const bool valueWillDo = leftValue.isBare() || (leftObject && (Variables::DoubleVariable::isPlain(*leftObject) ||
                                                                    Variables::StringVariable::isPlain(*leftObject)));
-    Result rightValue = right->evaluate(globalScope, localScope, valueWillDo ? Use::Value : Use::Object);
+    Result rightValue = right->evaluate(globalScope, localScope, valueWillDo ? Use::Read : Use::Object);
     if (leftValue.empty() || rightValue.empty()) {
         return failInvalidExpression();
     }
