@@ -23,6 +23,7 @@
 #include "nodes/setvarnode.h"
 #include "nodes/stepnode.h"
 #include "nodes/textnode.h"
+#include "nodes/unaryminusnode.h"
 #include "nodes/whilenode.h"
 #include "variables/callslots.h"
 #include "variables/hashtablevariable.h"
@@ -129,6 +130,10 @@ public:
                   std::vector<const Nodes::NumberNode*>& literals) const
     {
         for (const Statement& statement : block) {
+            // Judged once every other use is noted (see resolveCopies).
+            if (isCopyLet(statement)) {
+                continue;
+            }
             // A step has no value.
             if (statement.kind != StatementKind::Step) {
                 noteUses(statement.value, uses, literals);
@@ -145,6 +150,37 @@ public:
             noteUses(statement.thenBranch, uses, literals);
             noteUses(statement.elseBranch, uses, literals);
         }
+    }
+
+    // A loop's lets of another variable, once its other uses are noted: a
+    // table let where the loop uses the declared variable as a table only,
+    // else a let of a number.
+    // Gives whether there is a table let.
+    static bool resolveCopies(std::vector<Statement>& block, std::vector<unsigned char>& uses)
+    {
+        bool tables = false;
+        for (Statement& statement : block) {
+            if (isCopyLet(statement)) {
+                const std::size_t from = statement.value.slot;
+                if ((uses[statement.slot] & TableUse) != 0 && (uses[statement.slot] & NumberUse) == 0) {
+                    statement.kind = StatementKind::TableLet;
+                    uses[statement.slot] |= DeclaredUse;
+                    uses[from] |= TableUse;
+                    tables = true;
+                } else {
+                    uses[statement.slot] |= NumberUse | DeclaredUse;
+                    uses[from] |= NumberUse;
+                }
+            }
+            tables = resolveCopies(statement.thenBranch, uses) || tables;
+            tables = resolveCopies(statement.elseBranch, uses) || tables;
+        }
+        return tables;
+    }
+    static bool isCopyLet(const Statement& statement)
+    {
+        return statement.kind == StatementKind::LoopDeclare && statement.declaring &&
+               statement.value.kind == ExpressionKind::Slot;
     }
 
     // For a loop: marks its final stores and its checked assignments, and
@@ -217,7 +253,13 @@ private:
             return block(node, out);
         case Nodes::ADD_VAR_NODE: {
             const auto& declared = static_cast<const Nodes::AddVarNode&>(node);
-            return change(StatementKind::Declare, declared.getPlace(), declared.getValue(), out);
+            if (!change(StatementKind::Declare, declared.getPlace(), declared.getValue(), out)) {
+                return false;
+            }
+            if (!function) {
+                out.back().declaring = &declared;
+            }
+            return true;
         }
         case Nodes::SET_VAR_NODE: {
             const auto& assigned = static_cast<const Nodes::SetVarNode&>(node);
@@ -320,6 +362,13 @@ private:
         }
         case Nodes::GET_FUNC_NODE:
             return callOf(static_cast<const Nodes::GetFuncNode&>(node), out);
+        case Nodes::UNARY_MINUS_NODE: {
+            const auto& negation = static_cast<const Nodes::UnaryMinusNode&>(node);
+            out.kind = ExpressionKind::Negation;
+            out.negation = &negation;
+            out.operands.resize(1);
+            return negation.getOperand() && expression(*negation.getOperand(), out.operands[0]);
+        }
         case Nodes::ARRAY_GET_NODE:
             return elementOf(static_cast<const Nodes::ArrayGetNode&>(node), out);
         case Nodes::IF_AND_NODE:
@@ -643,6 +692,7 @@ std::unique_ptr<NumberBody> NumberBody::compileLoop(const Nodes::WhileNode& loop
     }
     std::vector<unsigned char> uses(compiler.callSlots.size(), 0);
     compiler.noteUses(body->statements, uses, body->literals);
+    body->letsTables = Compiler::resolveCopies(body->statements, uses);
     body->stepsMayGiveUp = compiler.markFinalStores(body->statements.front(), uses);
     for (std::size_t slot = 0; slot < uses.size(); ++slot) {
         body->loopSlots.push_back({compiler.places[slot], compiler.declaredPlaces[slot], compiler.callSlots[slot],
@@ -678,7 +728,14 @@ bool NumberBody::runLoop(const std::shared_ptr<Passable>& passable, const ScopeP
         return false;
     }
     startsMissed = 0;
-    const bool finished = iterate(frame);
+    bool finished = false;
+    if (!letsTables) {
+        finished = iterate(frame);
+    } else {
+        const Running here{this, &passable, &globalScope, &localScope};
+        const LetsKept kept(&here);
+        finished = iterate(frame);
+    }
     writeBack(frame, wasEmpty, passable, globalScope, localScope);
     return finished;
 }
@@ -732,6 +789,9 @@ bool NumberBody::iterate(Value* frame) const
         if (stepsMayGiveUp) {
             keep(start, frame, startDeclarations, declarations, count);
             storesMade.clear();
+            if (!letsMade.empty()) {
+                letsMade.clear();
+            }
         }
         double condition = 0.0;
         if (!operand(loop.value, frame, condition)) {
@@ -743,6 +803,7 @@ bool NumberBody::iterate(Value* frame) const
         }
         if (execute(loop.thenBranch, frame, result, literal) != Outcome::Continued) {
             takeBackStores();
+            takeBackLets();
             keep(frame, start, declarations, startDeclarations, count);
             return false;
         }
@@ -762,6 +823,15 @@ void NumberBody::keep(Value* to, const Value* from, unsigned char* toCounts, con
         std::memcpy(to + first, from + first, (maximumLoopSlots - first) * sizeof(Value));
         std::memcpy(toCounts + first, fromCounts + first, maximumLoopSlots - first);
     }
+}
+
+// What the step's table lets found their variables holding, put back last first.
+void NumberBody::takeBackLets()
+{
+    for (auto made = letsMade.rbegin(); made != letsMade.rend(); ++made) {
+        made->place->replaceLocally(*running->globalScope, *running->localScope, std::move(made->previous));
+    }
+    letsMade.clear();
 }
 
 // What the step's stores found, put back last first: a number where it was, no element where there was none.
@@ -982,6 +1052,9 @@ NumberBody::Outcome NumberBody::loopChange(const Statement& statement, Value* sl
     if (statement.kind == StatementKind::Store) {
         return store(statement, slots);
     }
+    if (statement.kind == StatementKind::TableLet) {
+        return tableLet(statement, slots);
+    }
     Value& target = slots[statement.slot];
     double number = 0.0;
     if ((statement.kind == StatementKind::CheckedAssign && !target.isNumber()) ||
@@ -1030,6 +1103,30 @@ NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots)
     } else {
         table->storeNumberAt(index, number);
     }
+    return Outcome::Continued;
+}
+
+// A let of a copy of the table another variable holds, made by the let's own
+// node from that table as the nodes make it; what the declared variable held
+// is kept, to be put back where the step gives up.
+NumberBody::Outcome NumberBody::tableLet(const Statement& statement, Value* slots)
+{
+    const Running& run = *running;
+    const Variables::VariablePlace& declared = statement.declaring->getPlace();
+    Variables::HashTableVariable* table = slots[statement.value.slot].table();
+    if (!table || letsMade.size() == storesPerStep) {
+        return Outcome::GaveUp;
+    }
+    const Variables::VariablePlace& from = *run.loop->loopSlots[statement.value.slot].place;
+    const Variables::Result source(from.object(*run.globalScope, *run.localScope, *run.passable));
+    const Variables::CallSlots::Slot& held = (*run.localScope)->slot(declared.slotIndex());
+    if (source.heldObject().get() != table || held.waits) {
+        return Outcome::GaveUp;
+    }
+    letsMade.push_back({&declared, held.value});
+    statement.declaring->declare(source, *run.globalScope, *run.localScope);
+    Variables::HashTableVariable* copy = declared.peekTable(*run.globalScope, *run.localScope);
+    slots[statement.slot] = copy ? Value::ofTable(copy) : Value::absent();
     return Outcome::Continued;
 }
 
@@ -1112,6 +1209,14 @@ bool NumberBody::evaluate(const Expression& expression, const Value* slots, doub
         return count(expression, slots, out);
     case ExpressionKind::Letter:
         return letterCode(expression, slots, out);
+    case ExpressionKind::Negation: {
+        double number = 0.0;
+        if (!operand(expression.operands[0], slots, number)) {
+            return false;
+        }
+        out = expression.negation->negated(number);
+        return true;
+    }
     case ExpressionKind::Routine: {
         double argument = 0.0;
         if (!operand(expression.operands[0], slots, argument)) {

@@ -29,8 +29,10 @@
 #include "variables/doublevariable.h"
 
 namespace OrvoInterpreter::Nodes {
+class AddVarNode;
 class Node;
 class NumberNode;
+class UnaryMinusNode;
 class WhileNode;
 } // namespace OrvoInterpreter::Nodes
 
@@ -42,6 +44,7 @@ namespace OrvoInterpreter::Variables {
 class CallSlots;
 class HashTableVariable;
 class StringVariable;
+class Variable;
 class TableSlot;
 class Scope;
 class VariablePlace;
@@ -156,15 +159,16 @@ private:
     // a Count one of a built-in that counts a table (see Function::countsTables);
     // an InnerElement an element of a table that is an element in turn, a
     // Letter the code a built-in gives of a text's letter at an index (asc(s[i]),
-    // see Function::givesLetterCodes).
+    // see Function::givesLetterCodes), a Negation the unary minus of its node.
     enum class ExpressionKind : unsigned char {
-        Slot, Literal, Combine, Logical, Call, Element, InnerElement, Routine, Count, Letter
+        Slot, Literal, Combine, Logical, Call, Element, InnerElement, Routine, Count, Letter, Negation
     };
     struct Expression {
         ExpressionKind kind = ExpressionKind::Slot;
         Variables::DoubleVariable::Arithmetic operation = Variables::DoubleVariable::Arithmetic::Add;
         std::size_t slot = 0;
         const Nodes::NumberNode* literal = nullptr;
+        const Nodes::UnaryMinusNode* negation = nullptr;
         CustomFunction* callee = nullptr;
         double (*routine)(double) = nullptr;
         // Whether the callee's parameter at each index has the slot of that index.
@@ -185,9 +189,11 @@ private:
     // LoopDeclare: the loop counts how often each of its variables is
     // declared, which decides what the variable holds after it. An assignment
     // to a variable the loop declares is a CheckedAssign, as the variable may
-    // hold nothing yet.
+    // hold nothing yet. A TableLet is a let of another variable (let t = u)
+    // whose variable the loop uses as a table: the let's own node makes it,
+    // copy and all.
     enum class StatementKind : unsigned char {
-        Return, If, While, Declare, Assign, Step, LoopDeclare, CheckedAssign, Store
+        Return, If, While, Declare, Assign, Step, LoopDeclare, CheckedAssign, Store, TableLet
     };
     struct Statement {
         StatementKind kind = StatementKind::Return;
@@ -204,6 +210,8 @@ private:
         // For a store: whether nothing after it in its step of the loop can
         // give up, so that it never needs taking back.
         bool final = false;
+        // A loop's let of another variable, which may turn out a TableLet.
+        const Nodes::AddVarNode* declaring = nullptr;
     };
     // How a loop uses each of its variables: as a number, as a table whose
     // elements it reads or stores, or both; a variable it declares may hold
@@ -214,6 +222,34 @@ private:
         std::size_t slot;
         const Variables::VariablePlace* place;
         bool written;
+    };
+    // What a table let found its variable holding, put back where the step gives up.
+    struct LetMade {
+        const Variables::VariablePlace* place;
+        std::shared_ptr<Variables::Variable> previous;
+    };
+    // What the loop now running runs in, for its table lets.
+    struct Running {
+        const NumberBody* loop;
+        const std::shared_ptr<Passable>* passable;
+        const ScopePointer* globalScope;
+        const ScopePointer* localScope;
+    };
+    // For a run: where it runs, and the tables its lets replaced, which go
+    // when it ends, also by an exception.
+    class LetsKept {
+    public:
+        explicit LetsKept(const Running* here) : outer(running) { running = here; letsMade.clear(); }
+        LetsKept(const LetsKept&) = delete;
+        LetsKept& operator=(const LetsKept&) = delete;
+        ~LetsKept()
+        {
+            letsMade.clear();
+            running = outer;
+        }
+
+    private:
+        const Running* outer;
     };
     // What a store that may need taking back found under its key: a number, or no element.
     struct StoreMade {
@@ -234,7 +270,9 @@ private:
     // and steps) do not pay for the registers of a loop's own.
     [[gnu::noinline]] static Outcome loopChange(const Statement& statement, Value* slots);
     static Outcome store(const Statement& statement, Value* slots);
+    [[gnu::noinline]] static Outcome tableLet(const Statement& statement, Value* slots);
     static void takeBackStores();
+    static void takeBackLets();
     bool iterate(Value* frame) const;
     static void keep(Value* to, const Value* from, unsigned char* toCounts, const unsigned char* fromCounts,
                      std::size_t count);
@@ -289,14 +327,19 @@ private:
     // Whether a loop's step can give up once its start found every variable
     // holding what the loop uses it as; where it cannot, no step needs keeping.
     bool stepsMayGiveUp = true;
+    // Whether a loop has a table let, which needs to know where it runs.
+    bool letsTables = false;
     // The runs in a row that found a variable or a literal not holding what the loop needs.
     mutable std::uint32_t startsMissed = 0;
     // The stores of the step now running that may need taking back; only a
     // loop stores, and a loop runs no other loop's run inside it.
     static inline std::vector<StoreMade> storesMade;
+    // The table lets of the step now running, and where that step runs.
+    static inline std::vector<LetMade> letsMade;
+    static inline const Running* running = nullptr;
     // How often the loop now running has declared each of its slots: 0, 1, or 2 for more.
     static inline unsigned char declarations[maximumLoopSlots] = {};
-    // A step's stores beyond this many give up: the nodes then run the step.
+    // A step's stores, or table lets, beyond this many give up: the nodes then run the step.
     static constexpr std::size_t storesPerStep = 1024;
 };
 

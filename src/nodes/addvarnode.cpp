@@ -22,6 +22,16 @@ Result AddVarNode::work(const ScopePointer& globalScope, const ScopePointer& loc
     if (mustStop(localScope)) {
         return stoppedResult(localScope);
     }
+    return let(std::move(newValue), globalScope, localScope);
+}
+
+Result AddVarNode::declare(Result newValue, const ScopePointer& globalScope, const ScopePointer& localScope) const
+{
+    return let(std::move(newValue), globalScope, localScope);
+}
+
+inline Result AddVarNode::let(Result newValue, const ScopePointer& globalScope, const ScopePointer& localScope) const
+{
     // A let of a name the local scope holds replaces it, a constant too, without a word.
     if (place.heldLocally(globalScope, localScope)) {
         if (double number = 0.0; newValue.plainNumber(number) && place.renewNumber(globalScope, localScope, number)) {

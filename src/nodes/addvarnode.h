@@ -21,8 +21,13 @@ public:
     const std::string& getVariableName() const { return place.name(); }
     const NodePointer& getValue() const { return value; }
     const Variables::VariablePlace& getPlace() const { return place; }
+    // The let of a value work has evaluated, for code that evaluates it itself.
+    Result declare(Result newValue, const ScopePointer& globalScope, const ScopePointer& localScope) const;
 
 private:
+    // The one rule of the let, for work and declare.
+    [[gnu::always_inline]] Result let(Result newValue, const ScopePointer& globalScope,
+                                      const ScopePointer& localScope) const;
     // What the declaration stores of the value: its copy, or nothing.
     VariablePointer copyOf(Result value) const;
 

@@ -23,16 +23,20 @@ Result UnaryMinusNode::work(const ScopePointer& globalScope, const ScopePointer&
     if (value.empty()) {
         return failInvalidExpression();
     }
-    // A number's negation is its product with -1, by the rule of numbers. The
-    // -1 is read from its object, not written as a constant: a product with a
-    // constant -1 may be compiled as a change of sign, which also turns the
-    // sign of a NaN, where the product leaves it.
     if (double number = 0.0; value.plainNumber(number)) {
-        const double factor = static_cast<const Variables::DoubleVariable&>(*minusOne).getDoubleValue();
-        return Result::ofNumber(
-            Variables::DoubleVariable::combine(Variables::DoubleVariable::Arithmetic::Mul, number, factor));
+        return Result::ofNumber(negated(number));
     }
     return std::move(value).toObject(passable)->mul(minusOne, token);
+}
+
+// A number's negation is its product with -1, by the rule of numbers. The -1 is
+// read from its object, not written as a constant: a product with a constant -1
+// may be compiled as a change of sign, which also turns the sign of a NaN, where
+// the product leaves it.
+double UnaryMinusNode::negated(double number) const
+{
+    const double factor = static_cast<const Variables::DoubleVariable&>(*minusOne).getDoubleValue();
+    return Variables::DoubleVariable::combine(Variables::DoubleVariable::Arithmetic::Mul, number, factor);
 }
 
 std::string UnaryMinusNode::toString() const

@@ -15,6 +15,8 @@ public:
     int getType() const override { return UNARY_MINUS_NODE; }
 
     const NodePointer& getOperand() const { return operand; }
+    // What work gives for a plain number.
+    double negated(double number) const;
 
 private:
     NodePointer operand;
