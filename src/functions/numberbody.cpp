@@ -370,15 +370,23 @@ private:
             return negation.getOperand() && expression(*negation.getOperand(), out.operands[0]);
         }
         case Nodes::ARRAY_GET_NODE:
-            return elementOf(static_cast<const Nodes::ArrayGetNode&>(node), out);
+            if (!elementOf(static_cast<const Nodes::ArrayGetNode&>(node), out)) {
+                return false;
+            }
+            out.evaluator = elementReaderFor(out);
+            return true;
         case Nodes::IF_AND_NODE:
         case Nodes::IF_OR_NODE: {
             const auto& logical = static_cast<const Nodes::LogicalNode&>(node);
             out.kind = ExpressionKind::Logical;
             out.decidingTruth = node.getType() == Nodes::IF_OR_NODE;
             out.operands.resize(2);
-            return logical.getLeft() && logical.getRight() && expression(*logical.getLeft(), out.operands[0]) &&
-                   expression(*logical.getRight(), out.operands[1]);
+            if (!logical.getLeft() || !logical.getRight() || !expression(*logical.getLeft(), out.operands[0]) ||
+                !expression(*logical.getRight(), out.operands[1])) {
+                return false;
+            }
+            out.evaluator = logicalFor(shapeOf(out.operands[0]), shapeOf(out.operands[1]));
+            return true;
         }
         default:
             break;
@@ -390,8 +398,12 @@ private:
         out.kind = ExpressionKind::Combine;
         out.operation = combined.getOperation();
         out.operands.resize(2);
-        return combined.getLeft() && combined.getRight() && expression(*combined.getLeft(), out.operands[0]) &&
-               expression(*combined.getRight(), out.operands[1]);
+        if (!combined.getLeft() || !combined.getRight() || !expression(*combined.getLeft(), out.operands[0]) ||
+            !expression(*combined.getRight(), out.operands[1])) {
+            return false;
+        }
+        out.evaluator = combinerFor(out.operation, shapeOf(out.operands[0]), shapeOf(out.operands[1]));
+        return true;
     }
 
     // The slot of a variable read of one of the call's variables.
@@ -680,6 +692,7 @@ std::unique_ptr<NumberBody> NumberBody::compile(CustomFunction& function)
         return nullptr;
     }
     body->localSlots = compiler.localSlots();
+    prepare(body->statements);
     return body;
 }
 
@@ -698,6 +711,7 @@ std::unique_ptr<NumberBody> NumberBody::compileLoop(const Nodes::WhileNode& loop
         body->loopSlots.push_back({compiler.places[slot], compiler.declaredPlaces[slot], compiler.callSlots[slot],
                                    uses[slot], compiler.written[slot]});
     }
+    prepare(body->statements);
     return body;
 }
 
@@ -985,86 +999,119 @@ NumberBody::Outcome NumberBody::execute(const std::vector<Statement>& block, Val
                                         const Nodes::NumberNode*& literal)
 {
     for (const Statement& statement : block) {
-        if (statement.kind == StatementKind::While) {
-            if (const Outcome outcome = loop(statement, slots, result, literal); outcome != Outcome::Continued) {
-                return outcome;
-            }
-            continue;
-        }
-        if (statement.kind >= StatementKind::LoopDeclare) {
-            if (loopChange(statement, slots) == Outcome::GaveUp) {
-                return Outcome::GaveUp;
-            }
-            continue;
-        }
-        if (statement.kind != StatementKind::Return && statement.kind != StatementKind::If) {
-            if (change(statement, slots) == Outcome::GaveUp) {
-                return Outcome::GaveUp;
-            }
-            continue;
-        }
-        if (statement.kind == StatementKind::Return) {
-            const Expression& value = statement.value;
-            literal = value.kind == ExpressionKind::Literal ? value.literal : nullptr;
-            const bool done = value.kind == ExpressionKind::Call ? call(value, slots, result, literal)
-                                                                 : operand(value, slots, result);
-            return done ? Outcome::Returned : Outcome::GaveUp;
-        }
-        double condition = 0.0;
-        if (!operand(statement.value, slots, condition)) {
-            return Outcome::GaveUp;
-        }
-        // A number is true when it is not 0 (NaN is true).
-        const Outcome outcome =
-            execute(condition != 0.0 ? statement.thenBranch : statement.elseBranch, slots, result, literal);
-        if (outcome != Outcome::Continued) {
+        if (const Outcome outcome = statement.runner(statement, slots, result, literal);
+            outcome != Outcome::Continued) {
             return outcome;
         }
     }
     return Outcome::Continued;
 }
 
-// A let, an assignment or a step, as the nodes make it; the translation took
-// only variables that hold a value where these run. A step of a table fails
-// in the nodes.
-NumberBody::Outcome NumberBody::change(const Statement& statement, Value* slots)
+NumberBody::Runner NumberBody::runnerFor(const Statement& statement)
+{
+    const Shape value = shapeOf(statement.value);
+    switch (statement.kind) {
+    case StatementKind::Return:
+        return &runReturn;
+    case StatementKind::If:
+        return &runIf;
+    case StatementKind::While:
+        return &loop;
+    case StatementKind::Declare:
+    case StatementKind::Assign:
+        return assignerFor<Assigning::Plain>(value);
+    case StatementKind::Step:
+        return &step;
+    case StatementKind::LoopDeclare:
+        return assignerFor<Assigning::Declaring>(value);
+    case StatementKind::CheckedAssign:
+        return assignerFor<Assigning::Checked>(value);
+    case StatementKind::Store:
+        return &store;
+    case StatementKind::TableLet:
+        return &tableLet;
+    }
+    return &runAny;
+}
+
+// Once the translation has settled every statement's kind.
+void NumberBody::prepare(std::vector<Statement>& block)
+{
+    for (Statement& statement : block) {
+        statement.runner = runnerFor(statement);
+        prepare(statement.thenBranch);
+        prepare(statement.elseBranch);
+    }
+}
+
+NumberBody::Outcome NumberBody::runAny(const Statement& statement, Value* slots, double& result,
+                                       const Nodes::NumberNode*& literal)
+{
+    return runnerFor(statement)(statement, slots, result, literal);
+}
+
+NumberBody::Outcome NumberBody::runReturn(const Statement& statement, Value* slots, double& result,
+                                          const Nodes::NumberNode*& literal)
+{
+    const Expression& value = statement.value;
+    literal = value.kind == ExpressionKind::Literal ? value.literal : nullptr;
+    const bool done =
+        value.kind == ExpressionKind::Call ? call(value, slots, result, literal) : operand(value, slots, result);
+    return done ? Outcome::Returned : Outcome::GaveUp;
+}
+
+NumberBody::Outcome NumberBody::runIf(const Statement& statement, Value* slots, double& result,
+                                      const Nodes::NumberNode*& literal)
+{
+    double condition = 0.0;
+    if (!operand(statement.value, slots, condition)) {
+        return Outcome::GaveUp;
+    }
+    // A number is true when it is not 0 (NaN is true).
+    return execute(condition != 0.0 ? statement.thenBranch : statement.elseBranch, slots, result, literal);
+}
+
+template <NumberBody::Assigning assigning>
+NumberBody::Runner NumberBody::assignerFor(Shape value)
+{
+    switch (value) {
+    case Shape::Slot:
+        return &assign<assigning, Shape::Slot>;
+    case Shape::Literal:
+        return &assign<assigning, Shape::Literal>;
+    case Shape::Other:
+    case Shape::Any:
+        break;
+    }
+    return &assign<assigning, Shape::Other>;
+}
+
+// A let or an assignment, as the nodes make it; the translation took only
+// variables that hold a value where these run, but a variable a loop
+// declares, which is the nodes' to assign where it holds no number yet.
+template <NumberBody::Assigning assigning, NumberBody::Shape value>
+NumberBody::Outcome NumberBody::assign(const Statement& statement, Value* slots, double&, const Nodes::NumberNode*&)
 {
     Value& target = slots[statement.slot];
-    if (statement.kind == StatementKind::Step) {
-        if (!target.isNumber()) {
-            return Outcome::GaveUp;
-        }
-        target = Value::ofNumber(target.number() + statement.step);
-        return Outcome::Continued;
-    }
     double number = 0.0;
-    if (!operand(statement.value, slots, number)) {
+    if ((assigning == Assigning::Checked && !target.isNumber()) || !read<value>(statement.value, slots, number)) {
         return Outcome::GaveUp;
+    }
+    if (assigning == Assigning::Declaring && declarations[statement.slot] < 2) {
+        ++declarations[statement.slot];
     }
     target = Value::ofNumber(number);
     return Outcome::Continued;
 }
 
-// A loop's store, its let, which it counts, and an assignment to a variable it
-// declares, which is the nodes' to make where the variable holds no number yet.
-NumberBody::Outcome NumberBody::loopChange(const Statement& statement, Value* slots)
+// A step of a table fails in the nodes.
+NumberBody::Outcome NumberBody::step(const Statement& statement, Value* slots, double&, const Nodes::NumberNode*&)
 {
-    if (statement.kind == StatementKind::Store) {
-        return store(statement, slots);
-    }
-    if (statement.kind == StatementKind::TableLet) {
-        return tableLet(statement, slots);
-    }
     Value& target = slots[statement.slot];
-    double number = 0.0;
-    if ((statement.kind == StatementKind::CheckedAssign && !target.isNumber()) ||
-        !operand(statement.value, slots, number)) {
+    if (!target.isNumber()) {
         return Outcome::GaveUp;
     }
-    if (statement.kind == StatementKind::LoopDeclare && declarations[statement.slot] < 2) {
-        ++declarations[statement.slot];
-    }
-    target = Value::ofNumber(number);
+    target = Value::ofNumber(target.number() + statement.step);
     return Outcome::Continued;
 }
 
@@ -1072,7 +1119,7 @@ NumberBody::Outcome NumberBody::loopChange(const Statement& statement, Value* sl
 // One that may need taking back is made only over a number the table holds in
 // place or where there is no element, which it notes; anything else gives up
 // before it changes anything.
-NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots)
+NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots, double&, const Nodes::NumberNode*&)
 {
     const Expression& target = statement.target;
     Variables::HashTableVariable* table =
@@ -1092,7 +1139,7 @@ NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots)
             storesMade.push_back(made);
             return Outcome::Continued;
         }
-        if (!(target.textKey ? table->restorableAt(std::string_view(target.key), made.number, made.absent)
+        if (!(target.textKey ? table->restorableAt(std::string_view(target.key), made.number, made.absent, target.hint)
                              : table->restorableAt(index, made.number, made.absent))) {
             return Outcome::GaveUp;
         }
@@ -1109,7 +1156,8 @@ NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots)
 // A let of a copy of the table another variable holds, made by the let's own
 // node from that table as the nodes make it; what the declared variable held
 // is kept, to be put back where the step gives up.
-NumberBody::Outcome NumberBody::tableLet(const Statement& statement, Value* slots)
+NumberBody::Outcome NumberBody::tableLet(const Statement& statement, Value* slots, double&,
+                                         const Nodes::NumberNode*&)
 {
     const Running& run = *running;
     const Variables::VariablePlace& declared = statement.declaring->getPlace();
@@ -1149,20 +1197,23 @@ NumberBody::Outcome NumberBody::loop(const Statement& statement, Value* slots, d
     }
 }
 
+[[gnu::always_inline]] inline bool NumberBody::literalNumber(const Expression& expression, double& out)
+{
+    // A literal's own value object can be changed in place (through a
+    // reference to an element that holds it), so it is read each time.
+    return expression.literal->number(out);
+}
+
 // A parameter or a literal read in place, so that the commonest operands and
 // arguments take no call of their own; false for any other kind.
 [[gnu::always_inline]] inline bool NumberBody::leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp)
 {
     if (expression.kind == ExpressionKind::Slot) {
-        const Value value = slots[expression.slot];
-        out = value.number();
-        gaveUp = !value.isNumber();
+        gaveUp = !slotNumber(expression, slots, out);
         return true;
     }
     if (expression.kind == ExpressionKind::Literal) {
-        // A literal's own value object can be changed in place (through a
-        // reference to an element that holds it), so it is read each time.
-        gaveUp = !expression.literal->number(out);
+        gaveUp = !literalNumber(expression, out);
         return true;
     }
     return false;
@@ -1177,10 +1228,100 @@ NumberBody::Outcome NumberBody::loop(const Statement& statement, Value* slots, d
     return evaluate(expression, slots, out);
 }
 
-bool NumberBody::evaluate(const Expression& expression, const Value* slots, double& out)
+// An operand whose kind the evaluator was made for, read without asking it.
+template <NumberBody::Shape shape>
+[[gnu::always_inline]] inline bool NumberBody::read(const Expression& operand, const Value* slots, double& out)
 {
-    // The commonest kind first, ahead of the others' dispatch.
-    if (expression.kind == ExpressionKind::Combine) {
+    if constexpr (shape == Shape::Slot) {
+        return slotNumber(operand, slots, out);
+    } else if constexpr (shape == Shape::Literal) {
+        return literalNumber(operand, out);
+    } else if constexpr (shape == Shape::Other) {
+        return evaluate(operand, slots, out);
+    } else {
+        return NumberBody::operand(operand, slots, out);
+    }
+}
+
+// An operator's evaluation with its operation and its operands' kinds known
+// where it was made; the operation itself is combine's.
+template <Variables::DoubleVariable::Arithmetic operation, NumberBody::Shape left, NumberBody::Shape right>
+bool NumberBody::combineShaped(const Expression& expression, const Value* slots, double& out)
+{
+    double leftNumber = 0.0;
+    double rightNumber = 0.0;
+    if (!read<left>(expression.operands[0], slots, leftNumber) ||
+        !read<right>(expression.operands[1], slots, rightNumber)) {
+        return false;
+    }
+    out = Variables::DoubleVariable::combine(operation, leftNumber, rightNumber);
+    return true;
+}
+
+NumberBody::Shape NumberBody::shapeOf(const Expression& operand)
+{
+    switch (operand.kind) {
+    case ExpressionKind::Slot:
+        return Shape::Slot;
+    case ExpressionKind::Literal:
+        return Shape::Literal;
+    default:
+        return Shape::Other;
+    }
+}
+
+template <Variables::DoubleVariable::Arithmetic operation>
+NumberBody::Evaluator NumberBody::combinerFor(Shape left, Shape right)
+{
+    static constexpr Evaluator made[3][3] = {
+        {&combineShaped<operation, Shape::Slot, Shape::Slot>, &combineShaped<operation, Shape::Slot, Shape::Literal>,
+         &combineShaped<operation, Shape::Slot, Shape::Other>},
+        {&combineShaped<operation, Shape::Literal, Shape::Slot>,
+         &combineShaped<operation, Shape::Literal, Shape::Literal>,
+         &combineShaped<operation, Shape::Literal, Shape::Other>},
+        {&combineShaped<operation, Shape::Other, Shape::Slot>, &combineShaped<operation, Shape::Other, Shape::Literal>,
+         &combineShaped<operation, Shape::Other, Shape::Other>},
+    };
+    return made[static_cast<int>(left)][static_cast<int>(right)];
+}
+
+// The evaluator of an operator; the bitwise operations keep the general road.
+NumberBody::Evaluator NumberBody::combinerFor(Variables::DoubleVariable::Arithmetic operation, Shape left,
+                                              Shape right)
+{
+    using Arithmetic = Variables::DoubleVariable::Arithmetic;
+    switch (operation) {
+    case Arithmetic::Add:
+        return combinerFor<Arithmetic::Add>(left, right);
+    case Arithmetic::Sub:
+        return combinerFor<Arithmetic::Sub>(left, right);
+    case Arithmetic::Mul:
+        return combinerFor<Arithmetic::Mul>(left, right);
+    case Arithmetic::Div:
+        return combinerFor<Arithmetic::Div>(left, right);
+    case Arithmetic::Mod:
+        return combinerFor<Arithmetic::Mod>(left, right);
+    case Arithmetic::Under:
+        return combinerFor<Arithmetic::Under>(left, right);
+    case Arithmetic::UnderOrEqual:
+        return combinerFor<Arithmetic::UnderOrEqual>(left, right);
+    case Arithmetic::Over:
+        return combinerFor<Arithmetic::Over>(left, right);
+    case Arithmetic::OverOrEqual:
+        return combinerFor<Arithmetic::OverOrEqual>(left, right);
+    case Arithmetic::Equal:
+        return combinerFor<Arithmetic::Equal>(left, right);
+    case Arithmetic::NotEqual:
+        return combinerFor<Arithmetic::NotEqual>(left, right);
+    default:
+        return &evaluateAny;
+    }
+}
+
+bool NumberBody::evaluateAny(const Expression& expression, const Value* slots, double& out)
+{
+    switch (expression.kind) {
+    case ExpressionKind::Combine: {
         double left = 0.0;
         double right = 0.0;
         if (!operand(expression.operands[0], slots, left) || !operand(expression.operands[1], slots, right)) {
@@ -1189,9 +1330,6 @@ bool NumberBody::evaluate(const Expression& expression, const Value* slots, doub
         out = Variables::DoubleVariable::combine(expression.operation, left, right);
         return true;
     }
-    switch (expression.kind) {
-    case ExpressionKind::Combine:
-        break;
     case ExpressionKind::Slot:
     case ExpressionKind::Literal:
         return operand(expression, slots, out);
@@ -1230,22 +1368,36 @@ bool NumberBody::evaluate(const Expression& expression, const Value* slots, doub
 }
 
 // The left operand's truth where it decides, else the right one's, as 1 or 0.
-bool NumberBody::logical(const Expression& expression, const Value* slots, double& out)
+template <NumberBody::Shape left, NumberBody::Shape right>
+bool NumberBody::logicalShaped(const Expression& expression, const Value* slots, double& out)
 {
-    double left = 0.0;
-    if (!operand(expression.operands[0], slots, left)) {
+    double leftNumber = 0.0;
+    if (!read<left>(expression.operands[0], slots, leftNumber)) {
         return false;
     }
-    if (const bool leftTruth = left != 0.0; leftTruth == expression.decidingTruth) {
+    if (const bool leftTruth = leftNumber != 0.0; leftTruth == expression.decidingTruth) {
         out = leftTruth ? 1.0 : 0.0;
         return true;
     }
-    double right = 0.0;
-    if (!operand(expression.operands[1], slots, right)) {
+    double rightNumber = 0.0;
+    if (!read<right>(expression.operands[1], slots, rightNumber)) {
         return false;
     }
-    out = right != 0.0 ? 1.0 : 0.0;
+    out = rightNumber != 0.0 ? 1.0 : 0.0;
     return true;
+}
+
+NumberBody::Evaluator NumberBody::logicalFor(Shape left, Shape right)
+{
+    constexpr Shape S = Shape::Slot;
+    constexpr Shape L = Shape::Literal;
+    constexpr Shape O = Shape::Other;
+    static constexpr Evaluator made[3][3] = {
+        {&logicalShaped<S, S>, &logicalShaped<S, L>, &logicalShaped<S, O>},
+        {&logicalShaped<L, S>, &logicalShaped<L, L>, &logicalShaped<L, O>},
+        {&logicalShaped<O, S>, &logicalShaped<O, L>, &logicalShaped<O, O>},
+    };
+    return made[static_cast<int>(left)][static_cast<int>(right)];
 }
 
 // Where an element lies, read without changing any table or handing the element out; null where
@@ -1254,17 +1406,73 @@ const Variables::TableSlot* NumberBody::peekElement(const Expression& element, c
 {
     Variables::HashTableVariable* table =
         element.container.empty() ? slots[element.slot].table() : peekInnerTable(element.container[0], slots);
+    return element.textKey ? peekKey<true, Shape::Any>(table, element, slots)
+                           : peekKey<false, Shape::Any>(table, element, slots);
+}
+
+template <bool textKey, NumberBody::Shape index>
+[[gnu::always_inline]] inline const Variables::TableSlot* NumberBody::peekKey(Variables::HashTableVariable* table,
+                                                                              const Expression& element,
+                                                                              const Value* slots)
+{
     if (!table) {
         return nullptr;
     }
-    if (element.textKey) {
+    if constexpr (textKey) {
         return table->peekAt(std::string_view(element.key), element.hint);
+    } else {
+        double number = 0.0;
+        if (!read<index>(element.operands[0], slots, number)) {
+            return nullptr;
+        }
+        return table->peekAt(number);
     }
-    double index = 0.0;
-    if (!operand(element.operands[0], slots, index)) {
-        return nullptr;
+}
+
+template <bool textKey, NumberBody::Shape index>
+bool NumberBody::elementShaped(const Expression& element, const Value* slots, double& out)
+{
+    return numberIn(peekKey<textKey, index>(slots[element.slot].table(), element, slots), out);
+}
+
+template <bool textKey, NumberBody::Shape index, bool containerTextKey, NumberBody::Shape containerIndex>
+bool NumberBody::innerElementShaped(const Expression& element, const Value* slots, double& out)
+{
+    const Expression& container = element.container[0];
+    Variables::HashTableVariable* table =
+        tableIn(peekKey<containerTextKey, containerIndex>(slots[container.slot].table(), container, slots));
+    return numberIn(peekKey<textKey, index>(table, element, slots), out);
+}
+
+NumberBody::Evaluator NumberBody::elementReaderFor(const Expression& element)
+{
+    // A key is a text (0) or an index that is a variable (1), a literal (2) or anything else (3).
+    const auto keyOf = [](const Expression& read) {
+        return read.textKey ? 0 : 1 + static_cast<int>(shapeOf(read.operands[0]));
+    };
+    constexpr Shape S = Shape::Slot;
+    constexpr Shape L = Shape::Literal;
+    constexpr Shape O = Shape::Other;
+    static constexpr Evaluator elements[4] = {&elementShaped<true, O>, &elementShaped<false, S>,
+                                              &elementShaped<false, L>, &elementShaped<false, O>};
+    static constexpr Evaluator innerElements[4][4] = {
+        {&innerElementShaped<true, O, true, O>, &innerElementShaped<true, O, false, S>,
+         &innerElementShaped<true, O, false, L>, &innerElementShaped<true, O, false, O>},
+        {&innerElementShaped<false, S, true, O>, &innerElementShaped<false, S, false, S>,
+         &innerElementShaped<false, S, false, L>, &innerElementShaped<false, S, false, O>},
+        {&innerElementShaped<false, L, true, O>, &innerElementShaped<false, L, false, S>,
+         &innerElementShaped<false, L, false, L>, &innerElementShaped<false, L, false, O>},
+        {&innerElementShaped<false, O, true, O>, &innerElementShaped<false, O, false, S>,
+         &innerElementShaped<false, O, false, L>, &innerElementShaped<false, O, false, O>},
+    };
+    if (element.kind == ExpressionKind::Element) {
+        return elements[keyOf(element)];
     }
-    return table->peekAt(index);
+    if (element.kind == ExpressionKind::InnerElement && element.container[0].kind == ExpressionKind::Element &&
+        element.container[0].container.empty()) {
+        return innerElements[keyOf(element)][keyOf(element.container[0])];
+    }
+    return &evaluateAny;
 }
 
 // What reading the element of the parameter's copy would give, where that is

@@ -163,8 +163,17 @@ private:
     enum class ExpressionKind : unsigned char {
         Slot, Literal, Combine, Logical, Call, Element, InnerElement, Routine, Count, Letter, Negation
     };
+    // What an operand or an assigned value is, for the evaluator or the runner made for it.
+    // Any is an operand of a kind not known where the evaluator was made.
+    enum class Shape : unsigned char { Slot, Literal, Other, Any };
+    struct Expression;
+    using Evaluator = bool (*)(const Expression&, const Value*, double&);
     struct Expression {
         ExpressionKind kind = ExpressionKind::Slot;
+        // How the expression is evaluated: the general road, or for an
+        // operator one made for its operation and the kinds of its operands
+        // (see combinerFor).
+        Evaluator evaluator = &NumberBody::evaluateAny;
         Variables::DoubleVariable::Arithmetic operation = Variables::DoubleVariable::Arithmetic::Add;
         std::size_t slot = 0;
         const Nodes::NumberNode* literal = nullptr;
@@ -195,8 +204,14 @@ private:
     enum class StatementKind : unsigned char {
         Return, If, While, Declare, Assign, Step, LoopDeclare, CheckedAssign, Store, TableLet
     };
+    enum class Outcome : unsigned char { Returned, Continued, GaveUp };
+    struct Statement;
+    using Runner = Outcome (*)(const Statement&, Value*, double&, const Nodes::NumberNode*&);
     struct Statement {
         StatementKind kind = StatementKind::Return;
+        // How the statement runs: by the road made for its kind once its
+        // kind is settled (see prepare), else by the general one.
+        Runner runner = &NumberBody::runAny;
         // The returned, declared or assigned value, or the condition of an if or a while.
         Expression value;
         // The body of a while, the branches of an if.
@@ -259,18 +274,27 @@ private:
         double number;
         bool absent;
     };
-    enum class Outcome : unsigned char { Returned, Continued, GaveUp };
-
     class Compiler;
 
     static Outcome execute(const std::vector<Statement>& block, Value* slots, double& result,
                            const Nodes::NumberNode*& literal);
-    static Outcome change(const Statement& statement, Value* slots);
-    // Out of line, so that the statements every number body runs (assignments
-    // and steps) do not pay for the registers of a loop's own.
-    [[gnu::noinline]] static Outcome loopChange(const Statement& statement, Value* slots);
-    static Outcome store(const Statement& statement, Value* slots);
-    [[gnu::noinline]] static Outcome tableLet(const Statement& statement, Value* slots);
+    static Runner runnerFor(const Statement& statement);
+    static void prepare(std::vector<Statement>& block);
+    static Outcome runAny(const Statement& statement, Value* slots, double& result, const Nodes::NumberNode*& literal);
+    static Outcome runReturn(const Statement& statement, Value* slots, double& result,
+                             const Nodes::NumberNode*& literal);
+    static Outcome runIf(const Statement& statement, Value* slots, double& result, const Nodes::NumberNode*& literal);
+    // A let or an assignment: a loop's let counts its declarations, and an
+    // assignment to a variable a loop declares first checks it holds a number.
+    enum class Assigning : unsigned char { Plain, Checked, Declaring };
+    template <Assigning assigning>
+    static Runner assignerFor(Shape value);
+    template <Assigning assigning, Shape value>
+    static Outcome assign(const Statement& statement, Value* slots, double&, const Nodes::NumberNode*&);
+    static Outcome step(const Statement& statement, Value* slots, double&, const Nodes::NumberNode*&);
+    static Outcome store(const Statement& statement, Value* slots, double&, const Nodes::NumberNode*&);
+    [[gnu::noinline]] static Outcome tableLet(const Statement& statement, Value* slots, double&,
+                                              const Nodes::NumberNode*&);
     static void takeBackStores();
     static void takeBackLets();
     bool iterate(Value* frame) const;
@@ -280,8 +304,33 @@ private:
                    const ScopePointer& globalScope, const ScopePointer& localScope) const;
     bool literalsHoldNumbers() const;
     static Outcome loop(const Statement& statement, Value* slots, double& result, const Nodes::NumberNode*& literal);
-    static bool logical(const Expression& expression, const Value* slots, double& out);
-    static bool evaluate(const Expression& expression, const Value* slots, double& out);
+    static bool logical(const Expression& expression, const Value* slots, double& out)
+    {
+        return logicalShaped<Shape::Any, Shape::Any>(expression, slots, out);
+    }
+    template <Shape left, Shape right>
+    static bool logicalShaped(const Expression& expression, const Value* slots, double& out);
+    static Evaluator logicalFor(Shape left, Shape right);
+    static bool evaluate(const Expression& expression, const Value* slots, double& out)
+    {
+        return expression.evaluator(expression, slots, out);
+    }
+    static bool evaluateAny(const Expression& expression, const Value* slots, double& out);
+    static Shape shapeOf(const Expression& operand);
+    static Evaluator combinerFor(Variables::DoubleVariable::Arithmetic operation, Shape left, Shape right);
+    template <Variables::DoubleVariable::Arithmetic operation>
+    static Evaluator combinerFor(Shape left, Shape right);
+    template <Variables::DoubleVariable::Arithmetic operation, Shape left, Shape right>
+    static bool combineShaped(const Expression& expression, const Value* slots, double& out);
+    template <Shape shape>
+    static bool read(const Expression& operand, const Value* slots, double& out);
+    static bool slotNumber(const Expression& expression, const Value* slots, double& out)
+    {
+        const Value value = slots[expression.slot];
+        out = value.number();
+        return value.isNumber();
+    }
+    static bool literalNumber(const Expression& expression, double& out);
     static bool operand(const Expression& expression, const Value* slots, double& out);
     static bool leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp);
     static bool element(const Expression& expression, const Value* slots, double& out);
@@ -292,6 +341,18 @@ private:
     static bool count(const Expression& expression, const Value* slots, double& out);
     static bool letterCode(const Expression& expression, const Value* slots, double& out);
     static const Variables::TableSlot* peekElement(const Expression& element, const Value* slots);
+    // The look of peekElement in a table found already, by an element's text
+    // key or by its index read as an operand of the shape given.
+    template <bool textKey, Shape index>
+    static const Variables::TableSlot* peekKey(Variables::HashTableVariable* table, const Expression& element,
+                                               const Value* slots);
+    // The evaluator of a number element read where the element lies in a
+    // variable's table, or in a table that is an element of one.
+    static Evaluator elementReaderFor(const Expression& element);
+    template <bool textKey, Shape index>
+    static bool elementShaped(const Expression& element, const Value* slots, double& out);
+    template <bool textKey, Shape index, bool containerTextKey, Shape containerIndex>
+    static bool innerElementShaped(const Expression& element, const Value* slots, double& out);
     static Variables::HashTableVariable* peekInnerTable(const Expression& element, const Value* slots);
     // The table a store goes into, handed out level by level as the nodes' walk hands it out.
     static Variables::HashTableVariable* storeTable(const Expression& target, const Value* slots);

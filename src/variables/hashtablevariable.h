@@ -177,18 +177,14 @@ public:
     // the index or key is a number held in place (given in number) or absent
     // (absent set), which storing that number again or removing the key
     // restores; false for anything else.
-    template <typename Key>
-    bool restorableAt(Key key, double& number, bool& absent)
+    bool restorableAt(double index, double& number, bool& absent)
     {
-        if (handedOut) {
-            return false;
-        }
-        const TableSlot* slot = peekAt(key);
-        absent = slot == nullptr;
-        if (slot && slot->isNumber()) {
-            number = slot->number();
-        }
-        return !slot || slot->isNumber();
+        return !handedOut && restorable(peekAt(index), number, absent);
+    }
+    // The same for a node that stores under one key again and again (see readAt).
+    bool restorableAt(std::string_view key, double& number, bool& absent, std::uint32_t& hint)
+    {
+        return !handedOut && restorable(peekAt(key, hint), number, absent);
     }
     // Removes the element an index stores to, as unset removes its key.
     void unsetAt(double index);
@@ -214,6 +210,14 @@ public:
     double getDoubleValue() const { return 0.0; }
 
 private:
+    static bool restorable(const TableSlot* slot, double& number, bool& absent)
+    {
+        absent = slot == nullptr;
+        if (slot && slot->isNumber()) {
+            number = slot->number();
+        }
+        return !slot || slot->isNumber();
+    }
     // The number of an element that a read may give bare: a number slot, or a
     // number object the table holds.
     static bool numberIn(const TableSlot* slot, double& number)
