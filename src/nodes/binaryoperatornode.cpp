@@ -116,6 +116,17 @@ Result BinaryOperatorNode::evaluateSpine(const ScopePointer& globalScope, const 
     return value;
 }
 
+inline Result BinaryOperatorNode::complete(Result& leftValue, Result& rightValue)
+{
+    if (leftValue.empty() || rightValue.empty()) {
+        return failInvalidExpression();
+    }
+    if (double number = 0.0; quickly(leftValue, rightValue, number)) {
+        return Result::ofNumber(number);
+    }
+    return operate(std::move(leftValue).toObject(passable), std::move(rightValue).toObject(passable));
+}
+
 inline Result BinaryOperatorNode::finish(Result leftValue, const ScopePointer& globalScope,
                                          const ScopePointer& localScope)
 {
@@ -131,14 +142,15 @@ inline Result BinaryOperatorNode::finish(Result leftValue, const ScopePointer& g
     const Variables::VariablePointer& leftObject = leftValue.heldObject();
     const bool valueWillDo = leftValue.isBare() || (leftObject && (Variables::DoubleVariable::isPlain(*leftObject) ||
                                                                    Variables::StringVariable::isPlain(*leftObject)));
-    Result rightValue = right->evaluate(globalScope, localScope, valueWillDo ? Use::Read : Use::Object);
-    if (leftValue.empty() || rightValue.empty()) {
-        return failInvalidExpression();
-    }
-    if (double number = 0.0; quickly(leftValue, rightValue, number)) {
-        return Result::ofNumber(number);
-    }
-    return operate(std::move(leftValue).toObject(passable), std::move(rightValue).toObject(passable));
+    Result rightValue = evaluateRight(valueWillDo, globalScope, localScope);
+    return complete(leftValue, rightValue);
+}
+
+Result BinaryOperatorNode::finishWithRight(Result rightValue, const ScopePointer& globalScope,
+                                           const ScopePointer& localScope)
+{
+    Result leftValue = left->work(globalScope, localScope, leftUse);
+    return complete(leftValue, rightValue);
 }
 
 inline bool BinaryOperatorNode::quickly(const Result& leftValue, const Result& rightValue, double& out) const

@@ -37,6 +37,17 @@ public:
 
     static bool isBinaryOperator(int nodeType);
 
+    // For an assignment of this node's value to the variable its left operand
+    // reads (see SetVarNode), where that variable holds a plain text: the right
+    // operand's value, evaluated as work evaluates it after such a left value,
+    // and the rest of work once the right value is known, the left operand
+    // read again, which the right one cannot have changed.
+    Result rightAfterText(const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        return evaluateRight(true, globalScope, localScope);
+    }
+    Result finishWithRight(Result rightValue, const ScopePointer& globalScope, const ScopePointer& localScope);
+
 protected:
     BinaryOperatorNode(const std::string& name, std::shared_ptr<Passable> passable, TokenPointer token,
                        NodePointer left, NodePointer right, Arithmetic operation);
@@ -67,6 +78,15 @@ private:
     // level of its own costs every recursion through an operator one more.
     [[gnu::always_inline]] Result finish(Result leftValue, const ScopePointer& globalScope,
                                          const ScopePointer& localScope);
+    // The right operand, taken as its value where the left value is a plain
+    // number or text, whose operations read no more of it than that.
+    Result evaluateRight(bool valueWillDo, const ScopePointer& globalScope, const ScopePointer& localScope)
+    {
+        return right->evaluate(globalScope, localScope, valueWillDo ? Use::Read : Use::Object);
+    }
+    // The rest of finish once both values are known: the test for empty values
+    // and the operation, which takes the values.
+    [[gnu::always_inline]] Result complete(Result& leftValue, Result& rightValue);
     // The inline test in front of operate: two plain numbers combine by their
     // one rule, and a text that compares its bytes gives the comparison's
     // number, each without a result object; false where only operate can tell.

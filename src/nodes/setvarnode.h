@@ -9,6 +9,8 @@
 
 namespace OrvoInterpreter::Nodes {
 
+class BinaryOperatorNode;
+
 class SetVarNode final : public Node {
 public:
     SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, std::string variableName, NodePointer value);
@@ -23,11 +25,18 @@ public:
     const Variables::VariablePlace& getPlace() const { return place; }
 
 private:
+    void store(Result newValue, const ScopePointer& globalScope, const ScopePointer& localScope);
     // The assignment of newValue where the inline test leaves it.
     [[gnu::noinline]] void assign(Result newValue, const ScopePointer& globalScope, const ScopePointer& localScope);
+    // The inline test of s += t and s = s + t; false where newValue is left to assign.
+    bool joinInPlace(const ScopePointer& globalScope, const ScopePointer& localScope, Result& newValue);
+    bool joinPlain(Variables::StringVariable& text, const Result& tail) const;
 
     Variables::VariablePlace place;
     NodePointer value;
+    // The value where it is a join (+) whose left operand reads this variable and
+    // whose right one changes nothing; null otherwise.
+    BinaryOperatorNode* joining = nullptr;
 };
 
 } // namespace OrvoInterpreter::Nodes

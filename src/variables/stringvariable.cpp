@@ -240,21 +240,29 @@ VariablePointer StringVariable::add(const VariablePointer& other, const TokenPoi
     if (!other) {
         return emptyResult;
     }
-    const std::string tail = other->toString();
+    VariablePointer joined = create(passable, buffer, length);
+    static_cast<StringVariable&>(*joined).join(*other);
+    return joined;
+}
+
+void StringVariable::join(Variable& other)
+{
+    const std::string tail = other.toString();
     if (tail.empty()) {
-        return create(passable, buffer, length);
+        return;
     }
     // Bytes past this text's end belong to no other text only when the text
     // runs to the buffer's end; then the join appends there and shares it.
     if (buffer && buffer->size() == length) {
         buffer->append(tail);
-        return create(passable, buffer, length + tail.size());
+        length += tail.size();
+        return;
     }
     std::string joined;
     joined.reserve(length + tail.size());
     joined += text();
     joined += tail;
-    return create(passable, std::move(joined));
+    assign(std::move(joined));
 }
 
 VariablePointer StringVariable::sub(const VariablePointer&, const TokenPointer&)

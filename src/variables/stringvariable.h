@@ -103,6 +103,9 @@ public:
     // object would hold; false, doing nothing, for a numeric text. operation
     // is one of the six comparisons.
     bool compareBytes(DoubleVariable::Arithmetic operation, Variable& other, double& out) const;
+    // Joins other's text onto this text, as add joins them into a new one: the
+    // text a join assigned back to this text's only holder would leave.
+    void join(Variable& other);
     // A text itself, not a constant or a reference that forwards to one.
     static bool isPlain(const Variable& value) { return &typeid(value) == &typeid(StringVariable); }
     // The bytes of the text, valid while the value is not changed.

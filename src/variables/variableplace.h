@@ -94,19 +94,10 @@ public:
     // null for anything else. Nothing is made or changed.
     HashTableVariable* peekTable(const ScopePointer& globalScope, const ScopePointer& localScope) const
     {
-        const VariablePointer* stored = nullptr;
-        if (slot != noSlot) {
-            const CallSlots::Slot& own = localScope->slot(slot);
-            if (own.waits) {
-                return nullptr;
-            }
-            stored = &own.value;
-        }
-        if (!stored || !*stored) {
-            stored = &globalValue(globalScope);
-        }
-        return *stored && HashTableVariable::isPlain(**stored) ? static_cast<HashTableVariable*>(stored->get())
-                                                                : nullptr;
+        const VariablePointer* stored = storedObject(globalScope, localScope);
+        return stored && *stored && HashTableVariable::isPlain(**stored)
+                   ? static_cast<HashTableVariable*>(stored->get())
+                   : nullptr;
     }
 
     // ++ and --: a plain number stored here is raised by step in place, as its own
@@ -166,6 +157,21 @@ public:
         static_cast<DoubleVariable&>(*stored).valueReference() = number;
         return true;
     }
+    // An assignment's inline test for a text: the plain text stored here where
+    // nothing else holds it and it has no name or token of its own, so that a new
+    // unnamed text assigned here could as well be made in that object; null for
+    // anything else. Nothing is made or changed.
+    StringVariable* soleText(const ScopePointer& globalScope, const ScopePointer& localScope) const
+    {
+        const VariablePointer* stored = storedObject(globalScope, localScope);
+        if (!stored || !*stored || stored->use_count() != 1 || !StringVariable::isPlain(**stored) ||
+            (*stored)->getToken() || !(*stored)->getName().empty()) {
+            return nullptr;
+        }
+        return static_cast<StringVariable*>(stored->get());
+    }
+    // Whether two places are one variable: the same name in the same frame's slot, or both global.
+    bool sameAs(const VariablePlace& other) const { return variableName == other.variableName && slot == other.slot; }
     // For a name that a call never holds (no parameter, no let): the plain number
     // its global holds, as the object's own to change in place, as an assignment
     // changes it; null for anything else.
@@ -199,6 +205,21 @@ public:
     bool declareLocally(const ScopePointer& globalScope, const ScopePointer& localScope, VariablePointer value) const;
 
 private:
+    // Where the stored object lies, the call's slot first; null for a bare
+    // number of a call's slot, which has none. Nothing is made or changed.
+    const VariablePointer* storedObject(const ScopePointer& globalScope, const ScopePointer& localScope) const
+    {
+        if (slot != noSlot) {
+            const CallSlots::Slot& own = localScope->slot(slot);
+            if (own.waits) {
+                return nullptr;
+            }
+            if (own.value) {
+                return &own.value;
+            }
+        }
+        return &globalValue(globalScope);
+    }
     static Result resultOf(const VariablePointer& stored, Use use)
     {
         if (takesValue(use) && stored && DoubleVariable::isPlain(*stored)) {
