@@ -1340,7 +1340,6 @@ bool NumberBody::evaluateAny(const Expression& expression, const Value* slots, d
         return call(expression, slots, out, literal);
     }
     case ExpressionKind::Element:
-        return element(expression, slots, out);
     case ExpressionKind::InnerElement:
         return numberIn(peekElement(expression, slots), out);
     case ExpressionKind::Count:
@@ -1475,22 +1474,6 @@ NumberBody::Evaluator NumberBody::elementReaderFor(const Expression& element)
     return &evaluateAny;
 }
 
-// What reading the element of the parameter's copy would give, where that is
-// a plain number; an absent key, another value, or a key whose element the
-// table handed out before (it may have been changed since) give up.
-bool NumberBody::element(const Expression& expression, const Value* slots, double& out)
-{
-    Variables::HashTableVariable* table = slots[expression.slot].table();
-    if (!table) {
-        return false;
-    }
-    if (expression.textKey) {
-        return numberIn(table->peekAt(std::string_view(expression.key), expression.hint), out);
-    }
-    double index = 0.0;
-    return operand(expression.operands[0], slots, index) && numberIn(table->peekAt(index), out);
-}
-
 bool NumberBody::numberIn(const Variables::TableSlot* found, double& out)
 {
     if (!found) {
@@ -1532,7 +1515,7 @@ Variables::HashTableVariable* NumberBody::tableOf(const Expression& expression, 
     return nullptr;
 }
 
-// count or len of a table, as they count it; any other argument is the nodes'.
+// asc of a letter of a text, as it gives the code; an index outside the text is the nodes'.
 bool NumberBody::letterCode(const Expression& expression, const Value* slots, double& out)
 {
     const Variables::StringVariable* text = slots[expression.slot].text();
@@ -1544,6 +1527,7 @@ bool NumberBody::letterCode(const Expression& expression, const Value* slots, do
     return true;
 }
 
+// count or len of a table, as they count it; any other argument is the nodes'.
 bool NumberBody::count(const Expression& expression, const Value* slots, double& out)
 {
     const Variables::HashTableVariable* table = tableOf(expression.operands[0], slots);

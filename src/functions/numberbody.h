@@ -333,7 +333,6 @@ private:
     static bool literalNumber(const Expression& expression, double& out);
     static bool operand(const Expression& expression, const Value* slots, double& out);
     static bool leaf(const Expression& expression, const Value* slots, double& out, bool& gaveUp);
-    static bool element(const Expression& expression, const Value* slots, double& out);
     static bool numberIn(const Variables::TableSlot* found, double& out);
     // The table a variable or an element holds; null for anything else.
     static Variables::HashTableVariable* tableOf(const Expression& expression, const Value* slots);

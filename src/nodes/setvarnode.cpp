@@ -19,7 +19,9 @@ SetVarNode::SetVarNode(std::shared_ptr<Passable> passable, TokenPointer token, s
 {
     if (this->value && this->value->getType() == ADD_NODE) {
         auto* const join = static_cast<BinaryOperatorNode*>(this->value.get());
-        if (join->getLeft() && join->getLeft()->getType() == GET_VAR_NODE && join->getRight() &&
+        const NodePointer& left = join->getLeft();
+        if (left && left->getType() == GET_VAR_NODE &&
+            static_cast<const GetVarNode&>(*left).getVariableName() == place.name() && join->getRight() &&
             !mayChange(join->getRight())) {
             joining = join;
         }
