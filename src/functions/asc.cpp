@@ -19,11 +19,11 @@ Variables::Result Asc::execute(const TokenPointer& callToken, const ScopePointer
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(1)) {
+    if (!call.readsExactly(1)) {
         return emptyResult;
     }
     std::string scratch;
-    const std::string_view text = call.value(0)->textView(scratch);
+    const std::string_view text = call.textViewAt(0, scratch);
     if (text.size() != 1) {
         return emptyResult;
     }

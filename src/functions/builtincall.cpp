@@ -70,13 +70,25 @@ bool BuiltinCall::evaluate()
 
 bool BuiltinCall::evaluate(std::size_t used)
 {
+    return evaluate(used, false);
+}
+
+bool BuiltinCall::evaluate(std::size_t used, bool reading)
+{
     if (used > argumentNodes.size()) {
         used = argumentNodes.size();
     }
+    // From the last argument that may change a value onwards, arguments come as values;
+    // those before it come as their objects, which show what it did to them.
+    std::size_t firstRead = reading ? 0 : used;
     for (std::size_t index = 0; index < used; ++index) {
-        if (!argumentNodes[index]) {
+        const NodePointer& argument = argumentNodes[index];
+        if (!argument) {
             failInvalidArgument();
             return false;
+        }
+        if (reading && argument->mayChangeValues()) {
+            firstRead = index;
         }
     }
     if (used > inlineCapacity) {
@@ -85,9 +97,18 @@ bool BuiltinCall::evaluate(std::size_t used)
     // Every node runs, also after one gave no value; the error is recorded once.
     bool allPresent = true;
     for (std::size_t index = 0; index < used; ++index) {
-        VariablePointer& target = slot(index);
-        target = argumentNodes[index]->execute(global, local);
-        allPresent = allPresent && target;
+        const Nodes::Use use = index < firstRead ? Nodes::Use::Object : Nodes::Use::Read;
+        Variables::Result result = argumentNodes[index]->evaluate(global, local, use);
+        allPresent = allPresent && !result.empty();
+        if (result.isBare() && index < inlineCapacity) {
+            bareNumbers[index] = result.bareNumber();
+            bareMask |= 1U << index;
+            continue;
+        }
+        if (index < inlineCapacity) {
+            bareMask &= ~(1U << index);
+        }
+        slot(index) = std::move(result).toObject(passable());
     }
     evaluatedCount = used;
     if (!allPresent) {
@@ -96,9 +117,11 @@ bool BuiltinCall::evaluate(std::size_t used)
     return allPresent;
 }
 
-BuiltinCall::VariablePointer& BuiltinCall::slot(std::size_t index)
+const BuiltinCall::VariablePointer& BuiltinCall::objectOfBare(std::size_t index) const
 {
-    return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
+    bareMask &= ~(1U << index);
+    inlineValues[index] = Variables::DoubleVariable::create(passable(), bareNumbers[index]);
+    return inlineValues[index];
 }
 
 const BuiltinCall::NodePointer& BuiltinCall::node(std::size_t index) const

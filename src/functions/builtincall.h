@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "functions/function.h"
+#include "variables/doublevariable.h"
 
 namespace OrvoInterpreter::ErrorReporting {
 class Error;
@@ -83,6 +84,12 @@ public:
 
     // The common case: an exact count rule, then every argument evaluated.
     bool exactly(long count) { return expectExactly(count) && evaluate(); }
+    // The same for a built-in that only reads its arguments' values, and keeps,
+    // changes and hands out none of their objects: an argument after which no
+    // other may change a value comes as a value does (a stored number bare, an
+    // element as the object its table holds). One before such an argument still
+    // comes as its object, so that it shows what that argument did to it.
+    bool readsExactly(long count) { return expectExactly(count) && evaluate(argumentNodes.size(), true); }
     // The departure of ref and unref: exactly one argument, whose missing node
     // or empty value records "Invalid expression in '<own name>'" (RUNTIME_ERROR)
     // instead of the invalid-argument error. The value, or empty after a failure.
@@ -90,13 +97,36 @@ public:
 
     std::size_t argumentCount() const { return argumentNodes.size(); }
     // The evaluated value at a position (after evaluate), empty beyond the evaluated ones.
-    // Inline: the text built-ins read several per call.
+    // Inline: the text built-ins read several per call. A number that came
+    // bare becomes a new number object here, once.
     const VariablePointer& value(std::size_t index) const
     {
         if (index >= evaluatedCount) {
             return noValue;
         }
-        return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
+        if (isBare(index)) [[unlikely]] {
+            return objectOfBare(index);
+        }
+        return slot(index);
+    }
+    // The evaluated value's number, as its object's toDouble gives it, without
+    // making an object of a number that came bare. Only after evaluate succeeded.
+    double numberAt(std::size_t index) const
+    {
+        return isBare(index) ? bareNumbers[index] : slot(index)->toDouble();
+    }
+    // The evaluated value's text, as its object's toString and textView give it.
+    std::string textAt(std::size_t index) const
+    {
+        return isBare(index) ? Variables::DoubleVariable::numberText(bareNumbers[index]) : slot(index)->toString();
+    }
+    std::string_view textViewAt(std::size_t index, std::string& scratch) const
+    {
+        if (isBare(index)) {
+            scratch = Variables::DoubleVariable::numberText(bareNumbers[index]);
+            return scratch;
+        }
+        return slot(index)->textView(scratch);
     }
     // The unevaluated node at a position, empty beyond the last one.
     const NodePointer& node(std::size_t index) const;
@@ -156,7 +186,17 @@ private:
     static inline const VariablePointer noValue{};
 
     bool countFails(long messageCount, bool exactRule) const;
-    VariablePointer& slot(std::size_t index);
+    bool evaluate(std::size_t used, bool reading);
+    const VariablePointer& slot(std::size_t index) const
+    {
+        return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
+    }
+    VariablePointer& slot(std::size_t index)
+    {
+        return index < inlineCapacity ? inlineValues[index] : spilledValues[index - inlineCapacity];
+    }
+    bool isBare(std::size_t index) const { return index < inlineCapacity && (bareMask >> index & 1U) != 0; }
+    [[gnu::noinline]] const VariablePointer& objectOfBare(std::size_t index) const;
 
     const Function& function;
     const TokenPointer& token;
@@ -164,8 +204,13 @@ private:
     const ScopePointer& local;
     const NodeList& argumentNodes;
     std::size_t evaluatedCount = 0;
-    std::array<VariablePointer, inlineCapacity> inlineValues;
+    // A number that came bare stays a number in bareNumbers, its bit set in
+    // bareMask, until value() is asked for its object (hence mutable). Numbers
+    // beyond the inline ones come as objects.
+    mutable std::array<VariablePointer, inlineCapacity> inlineValues;
     std::vector<VariablePointer> spilledValues;
+    std::array<double, inlineCapacity> bareNumbers;
+    mutable unsigned bareMask = 0;
 };
 
 } // namespace OrvoInterpreter::Functions

@@ -20,11 +20,11 @@ Variables::Result Cha::execute(const TokenPointer& callToken, const ScopePointer
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(1)) {
+    if (!call.readsExactly(1)) {
         return emptyResult;
     }
     return call.guarded([&] {
-        const std::int32_t number = TextPosition::integer(*call.value(0));
+        const std::int32_t number = TextPosition::integer(call.numberAt(0));
         return call.text(std::string(1, static_cast<char>(number & 0xFF)));
     });
 }

@@ -19,13 +19,13 @@ Variables::Result InStr::execute(const TokenPointer& callToken, const ScopePoint
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(2)) {
+    if (!call.readsExactly(2)) {
         return emptyResult;
     }
     std::string textScratch;
     std::string searchScratch;
-    const std::string_view text = call.value(0)->textView(textScratch);
-    return call.number(TextPosition::toNumber(text.find(call.value(1)->textView(searchScratch))));
+    const std::string_view text = call.textViewAt(0, textScratch);
+    return call.number(TextPosition::toNumber(text.find(call.textViewAt(1, searchScratch))));
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -20,13 +20,13 @@ Variables::Result InStrRev::execute(const TokenPointer& callToken, const ScopePo
                                             const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(2)) {
+    if (!call.readsExactly(2)) {
         return emptyResult;
     }
     std::string textScratch;
     std::string setScratch;
-    const std::string_view text = call.value(0)->textView(textScratch);
-    return call.number(TextPosition::toNumber(text.find_last_of(call.value(1)->textView(setScratch))));
+    const std::string_view text = call.textViewAt(0, textScratch);
+    return call.number(TextPosition::toNumber(text.find_last_of(call.textViewAt(1, setScratch))));
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -20,13 +20,13 @@ Variables::Result Left::execute(const TokenPointer& callToken, const ScopePointe
                                     const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(2)) {
+    if (!call.readsExactly(2)) {
         return emptyResult;
     }
     std::string scratch;
-    const std::string_view text = call.value(0)->textView(scratch);
+    const std::string_view text = call.textViewAt(0, scratch);
     return call.guarded(
-        [&] { return call.textCopy(TextPosition::cut(text, 0, TextPosition::fromValue(*call.value(1)))); });
+        [&] { return call.textCopy(TextPosition::cut(text, 0, TextPosition::fromNumber(call.numberAt(1)))); });
 }
 
 } // namespace OrvoInterpreter::Functions

@@ -18,7 +18,7 @@ Variables::Result Len::execute(const TokenPointer& callToken, const ScopePointer
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(1)) {
+    if (!call.readsExactly(1)) {
         return emptyResult;
     }
     if (double counted = 0.0; Count::plainCount(*call.value(0), counted)) {

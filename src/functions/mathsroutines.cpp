@@ -9,22 +9,22 @@ using VariablePointer = BuiltinCall::VariablePointer;
 
 Variables::Result MathsRoutines::unary(BuiltinCall& call, UnaryRoutine routine)
 {
-    if (!call.exactly(1)) {
+    if (!call.readsExactly(1)) {
         return {};
     }
     // The evaluation above stays outside the handler: only conversion, routine and result are guarded.
-    return call.guarded([&] { return call.number(routine(call.value(0)->toDouble())); });
+    return call.guarded([&] { return call.number(routine(call.numberAt(0))); });
 }
 
 Variables::Result MathsRoutines::binary(BuiltinCall& call, BinaryRoutine routine)
 {
-    if (!call.exactly(2)) {
+    if (!call.readsExactly(2)) {
         return {};
     }
     return call.guarded([&] {
         // Converted first to second, so a table in first place records its error first.
-        const double first = call.value(0)->toDouble();
-        const double second = call.value(1)->toDouble();
+        const double first = call.numberAt(0);
+        const double second = call.numberAt(1);
         return call.number(routine(first, second));
     });
 }

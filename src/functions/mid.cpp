@@ -21,14 +21,14 @@ Variables::Result Mid::execute(const TokenPointer& callToken, const ScopePointer
                                   const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(3)) {
+    if (!call.readsExactly(3)) {
         return emptyResult;
     }
     std::string scratch;
-    const std::string_view text = call.value(0)->textView(scratch);
+    const std::string_view text = call.textViewAt(0, scratch);
     VariablePointer cut = call.guarded([&] {
-        const std::string::size_type position = TextPosition::fromValue(*call.value(1));
-        const std::string::size_type count = TextPosition::fromValue(*call.value(2));
+        const std::string::size_type position = TextPosition::fromNumber(call.numberAt(1));
+        const std::string::size_type count = TextPosition::fromNumber(call.numberAt(2));
         return call.textCopy(TextPosition::cut(text, position, count));
     });
     if (cut) {

@@ -21,13 +21,13 @@ Variables::Result Right::execute(const TokenPointer& callToken, const ScopePoint
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(2)) {
+    if (!call.readsExactly(2)) {
         return emptyResult;
     }
     std::string scratch;
-    const std::string_view text = call.value(0)->textView(scratch);
+    const std::string_view text = call.textViewAt(0, scratch);
     return call.guarded([&] {
-        const std::string::size_type count = TextPosition::fromValue(*call.value(1));
+        const std::string::size_type count = TextPosition::fromNumber(call.numberAt(1));
         return call.textCopy(TextPosition::cut(text, text.size() - count, count));
     });
 }

@@ -22,11 +22,11 @@ Variables::Result Space::execute(const TokenPointer& callToken, const ScopePoint
                                       const ScopePointer& localScope, const NodeList& argumentNodes)
 {
     BuiltinCall call(*this, callToken, globalScope, localScope, argumentNodes);
-    if (!call.exactly(1)) {
+    if (!call.readsExactly(1)) {
         return emptyResult;
     }
     return call.guarded([&]() -> VariablePointer {
-        const std::int64_t count = Helpers::NumberConversion::toInt64(std::round(call.value(0)->toDouble()));
+        const std::int64_t count = Helpers::NumberConversion::toInt64(std::round(call.numberAt(0)));
         if (count > maximumCount) {
             return call.failOutOfRange("");
         }

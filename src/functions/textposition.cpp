@@ -4,16 +4,15 @@
 #include <string>
 
 #include "helpers/numberconversion.h"
-#include "variables/variable.h"
 
 namespace OrvoInterpreter::Functions {
 
-std::int32_t TextPosition::integer(Variables::Variable& value)
+std::int32_t TextPosition::integer(double value)
 {
-    return Helpers::NumberConversion::toInt32(std::round(value.toDouble()));
+    return Helpers::NumberConversion::toInt32(std::round(value));
 }
 
-std::string::size_type TextPosition::fromValue(Variables::Variable& value)
+std::string::size_type TextPosition::fromNumber(double value)
 {
     // Sign extension first, then the unsigned reinterpretation that the cuts rely on.
     return static_cast<std::string::size_type>(static_cast<std::int64_t>(integer(value)));

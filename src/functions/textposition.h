@@ -18,10 +18,10 @@ public:
 
     // The value's number rounded half away from zero (2.5 gives 3, -0.5 gives -1)
     // and narrowed to 32 bits; NaN, infinities and values outside the range give INT32_MIN.
-    static std::int32_t integer(Variables::Variable& value);
+    static std::int32_t integer(double value);
     // integer() widened with its sign to the position type of std::string, so that
     // a negative count or position lies beyond the end of every text.
-    static std::string::size_type fromValue(Variables::Variable& value);
+    static std::string::size_type fromNumber(double value);
     // A found position as a number; not found (npos) is -1.
     static double toNumber(std::string::size_type position);
     // The bytes std::string::substr gives for the same text; a position past the

@@ -16,21 +16,21 @@ constexpr const char* blanks = " \t";
 
 BuiltinCall::VariablePointer TextTransforms::apply(BuiltinCall& call, Transform transform)
 {
-    if (!call.exactly(1)) {
+    if (!call.readsExactly(1)) {
         return {};
     }
-    std::string text = call.value(0)->toString();
+    std::string text = call.textAt(0);
     transform(text);
     return call.text(std::move(text));
 }
 
 BuiltinCall::VariablePointer TextTransforms::apply(BuiltinCall& call, Narrowing narrowing)
 {
-    if (!call.exactly(1)) {
+    if (!call.readsExactly(1)) {
         return {};
     }
     std::string scratch;
-    return call.textCopy(narrowing(call.value(0)->textView(scratch)));
+    return call.textCopy(narrowing(call.textViewAt(0, scratch)));
 }
 
 std::string_view TextTransforms::trimStart(std::string_view text)
