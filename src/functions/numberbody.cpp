@@ -1135,7 +1135,8 @@ NumberBody::Outcome NumberBody::store(const Statement& statement, Value* slots, 
             return Outcome::GaveUp;
         }
         StoreMade made{table, &statement, index, 0.0, false};
-        if (!target.textKey && table->exchangeNumberAt(index, number, made.number)) {
+        if (target.textKey ? table->exchangeNumber(std::string_view(target.key), number, made.number, target.hint)
+                           : table->exchangeNumberAt(index, number, made.number)) {
             storesMade.push_back(made);
             return Outcome::Continued;
         }
@@ -1539,6 +1540,10 @@ bool NumberBody::count(const Expression& expression, const Value* slots, double&
 // copy of an inner table that it still shares with a copy of itself.
 Variables::HashTableVariable* NumberBody::storeTable(const Expression& element, const Value* slots)
 {
+    // One level is one look that hands out only what it finds to be a table.
+    if (element.container.empty()) {
+        return handOutTable(element, slots);
+    }
     return peekInnerTable(element, slots) ? handOutTable(element, slots) : nullptr;
 }
 
@@ -1549,16 +1554,12 @@ Variables::HashTableVariable* NumberBody::handOutTable(const Expression& element
     if (!table) {
         return nullptr;
     }
-    Variables::Variable::VariablePointer handed;
-    if (element.textKey) {
-        handed = table->getAt(std::string_view(element.key));
-    } else if (double index = 0.0; operand(element.operands[0], slots, index)) {
-        handed = table->getAt(index);
-    }
     // The table that held it keeps it: the pointer stays good while the step runs.
-    return handed && Variables::HashTableVariable::isPlain(*handed)
-               ? static_cast<Variables::HashTableVariable*>(handed.get())
-               : nullptr;
+    if (element.textKey) {
+        return table->handOutTableAt(std::string_view(element.key), element.hint);
+    }
+    double index = 0.0;
+    return operand(element.operands[0], slots, index) ? table->handOutTableAt(index) : nullptr;
 }
 
 bool NumberBody::call(const Expression& call, const Value* slots, double& out, const Nodes::NumberNode*& literal)

@@ -146,6 +146,19 @@ public:
         return entries && entries.use_count() == 1 && !handedOut && isExactIndex(index, position) &&
                entries->exchangeDenseNumber(position, number, old);
     }
+    bool exchangeNumber(std::string_view key, double number, double& old, std::uint32_t& hint)
+    {
+        if (!entries || entries.use_count() != 1 || handedOut) {
+            return false;
+        }
+        TableSlot* slot = entries->findHinted(key, hint);
+        if (!slot || !slot->isNumber()) {
+            return false;
+        }
+        old = slot->number();
+        slot->assignNumber(number);
+        return true;
+    }
     void storeNumber(std::string_view key, double number, std::uint32_t* hint = nullptr)
     {
         TableEntries& own = ownEntries();
@@ -158,7 +171,7 @@ public:
     // The slot an index or key reads, for a look that neither changes the
     // table nor hands its element out; null for an absent key, and for one
     // whose element was handed out of shared entries (get reads that).
-    const TableSlot* peekAt(double index)
+    [[gnu::always_inline]] const TableSlot* peekAt(double index)
     {
         std::uint32_t position = 0;
         if (entries && !handedOut && isExactIndex(index, position)) {
@@ -194,6 +207,30 @@ public:
     bool peekNumberAt(std::string_view key, double& number, std::uint32_t& hint)
     {
         return numberIn(peekAt(key, hint), number);
+    }
+    // For a store into the table an element holds: that table, handed out as
+    // getAt hands it out; null, changing nothing, where the element is no plain
+    // table. This table keeps the element, so the pointer stays good while this
+    // table is not changed. The inline test takes an element in this table's
+    // own entries, where handing it out only marks them.
+    HashTableVariable* handOutTableAt(double index)
+    {
+        std::uint32_t position = 0;
+        if (entries && !handedOut && entries.use_count() == 1 && isExactIndex(index, position)) {
+            if (const TableSlot* slot = entries->denseSlot(position)) {
+                return markedHandedOut(tableIn(slot));
+            }
+        }
+        return peekTableAt(index) ? plainTable(getAt(index)) : nullptr;
+    }
+    HashTableVariable* handOutTableAt(std::string_view key, std::uint32_t& hint)
+    {
+        if (entries && !handedOut && entries.use_count() == 1) {
+            if (const TableSlot* slot = entries->findHinted(key, hint)) {
+                return markedHandedOut(tableIn(slot));
+            }
+        }
+        return peekTableAt(key, hint) ? plainTable(getAt(key)) : nullptr;
     }
     // The table an index reads, for a read of its elements that neither changes
     // this table nor hands the element out; null for anything else.
@@ -257,6 +294,17 @@ private:
             }
         }
         return getAt(key);
+    }
+    HashTableVariable* markedHandedOut(HashTableVariable* table)
+    {
+        if (table) {
+            entries->noteHandedOut();
+        }
+        return table;
+    }
+    static HashTableVariable* plainTable(const VariablePointer& value)
+    {
+        return value && isPlain(*value) ? static_cast<HashTableVariable*>(value.get()) : nullptr;
     }
     static HashTableVariable* tableIn(const TableSlot* slot)
     {
