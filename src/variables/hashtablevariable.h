@@ -131,8 +131,7 @@ public:
     void storeNumberAt(double index, double number)
     {
         std::uint32_t position = 0;
-        if (!entries || entries.use_count() != 1 || handedOut || !isExactIndex(index, position) ||
-            !entries->storeDenseNumber(position, number)) {
+        if (!ownsEntries() || !isExactIndex(index, position) || !entries->storeDenseNumber(position, number)) {
             storeNumberAtKey(index, number);
         }
     }
@@ -143,21 +142,12 @@ public:
     bool exchangeNumberAt(double index, double number, double& old)
     {
         std::uint32_t position = 0;
-        return entries && entries.use_count() == 1 && !handedOut && isExactIndex(index, position) &&
-               entries->exchangeDenseNumber(position, number, old);
+        return ownsEntries() && isExactIndex(index, position) && entries->exchangeDenseNumber(position, number, old);
     }
+    // The same under a key, found by the node's hint.
     bool exchangeNumber(std::string_view key, double number, double& old, std::uint32_t& hint)
     {
-        if (!entries || entries.use_count() != 1 || handedOut) {
-            return false;
-        }
-        TableSlot* slot = entries->findHinted(key, hint);
-        if (!slot || !slot->isNumber()) {
-            return false;
-        }
-        old = slot->number();
-        slot->assignNumber(number);
-        return true;
+        return ownsEntries() && TableEntries::exchangeNumber(entries->findHinted(key, hint), number, old);
     }
     void storeNumber(std::string_view key, double number, std::uint32_t* hint = nullptr)
     {
@@ -216,7 +206,7 @@ public:
     HashTableVariable* handOutTableAt(double index)
     {
         std::uint32_t position = 0;
-        if (entries && !handedOut && entries.use_count() == 1 && isExactIndex(index, position)) {
+        if (ownsEntries() && isExactIndex(index, position)) {
             if (const TableSlot* slot = entries->denseSlot(position)) {
                 return markedHandedOut(tableIn(slot));
             }
@@ -225,7 +215,7 @@ public:
     }
     HashTableVariable* handOutTableAt(std::string_view key, std::uint32_t& hint)
     {
-        if (entries && !handedOut && entries.use_count() == 1) {
+        if (ownsEntries()) {
             if (const TableSlot* slot = entries->findHinted(key, hint)) {
                 return markedHandedOut(tableIn(slot));
             }
@@ -295,6 +285,9 @@ private:
         }
         return getAt(key);
     }
+    // Entries that no copy shares and that nothing was handed out of: their
+    // slots are this table's to change and read in place.
+    bool ownsEntries() const { return entries && entries.use_count() == 1 && !handedOut; }
     HashTableVariable* markedHandedOut(HashTableVariable* table)
     {
         if (table) {

@@ -45,11 +45,17 @@ public:
     // number is given in old; false, changing nothing, for anything else.
     bool exchangeDenseNumber(std::uint32_t index, double number, double& old)
     {
-        if (index >= dense.size() || !dense[index].isNumber()) {
+        return exchangeNumber(index < dense.size() ? &dense[index] : nullptr, number, old);
+    }
+    // The number a slot holds in place exchanged for another, the old one given
+    // in old; false, changing nothing, where there is no slot or it holds no number.
+    static bool exchangeNumber(TableSlot* slot, double number, double& old)
+    {
+        if (!slot || !slot->isNumber()) {
             return false;
         }
-        old = dense[index].number();
-        dense[index].assignNumber(number);
+        old = slot->number();
+        slot->assignNumber(number);
         return true;
     }
     bool storeDenseNumber(std::uint32_t index, double number)
