@@ -164,7 +164,7 @@ JSONDecodeFunction::VariablePointer JSONDecodeFunction::readQuotedText()
     if (!accept('"')) {
         return emptyResult;
     }
-    return std::make_shared<Variables::StringVariable>(passable, std::move(content));
+    return Variables::StringVariable::create(passable, std::move(content));
 }
 
 // Only a number text reads as a value: words such as true or null, the empty

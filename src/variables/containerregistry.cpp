@@ -115,7 +115,7 @@ void ContainerRegistry::countContainerOwners()
     for (Member* member = first; member; member = member->next) {
         counter.shown = 0;
         member->visitHeld(counter);
-        member->heldCount = counter.shown;
+        member->heldCount = static_cast<std::uint32_t>(counter.shown);
     }
 }
 

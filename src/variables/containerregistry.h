@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -79,7 +80,9 @@ public:
         long outsideOwners = 0;
         // The values the member showed in the pass that counts owners: taking
         // the garbage's values then needs no pass of its own to size the list.
-        std::size_t heldCount = 0;
+        // Four bytes are enough, as each value held takes a cell of sixteen at
+        // least, and they leave the derived class room in this hook's padding.
+        std::uint32_t heldCount = 0;
         Mark mark = Mark::Idle;
     };
 

@@ -221,7 +221,7 @@ std::string HashTableVariable::walkText(bool json)
     struct Frame {
         HashTableVariable* table;
         // Keeps the entries the cursor walks alive and unchanged.
-        std::shared_ptr<TableEntries> entries;
+        TableEntries::Pointer entries;
         TableEntries::Cursor cursor;
         bool objectForm;
         bool first;
@@ -241,7 +241,7 @@ std::string HashTableVariable::walkText(bool json)
     TableEntries none;
 
     const auto enter = [&](HashTableVariable* table) {
-        std::shared_ptr<TableEntries> walked = table->entries;
+        TableEntries::Pointer walked = table->entries;
         TableEntries& shown = walked ? *walked : none;
         const bool objectForm =
             shown.empty() || !shown.everyOtherKey([](std::string_view key) { return Helpers::TypeDetector::isNumeric(key); });
@@ -442,7 +442,7 @@ TableEntries& HashTableVariable::ownEntries()
     return *entries;
 }
 
-std::shared_ptr<TableEntries> HashTableVariable::privateCopy(TableEntries& shared)
+TableEntries::Pointer HashTableVariable::privateCopy(TableEntries& shared)
 {
     const TokenPointer& own = token;
     return shared.copyWith([&own](const VariablePointer& object, TableEntries& copy, TableSlot& slot) {

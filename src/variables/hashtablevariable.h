@@ -322,7 +322,7 @@ private:
     // The copy of the entries for one holder once a copy shares them: their
     // objects have been checked to be what their copies would be, so each is
     // copied (a table by sharing its own entries in turn).
-    std::shared_ptr<TableEntries> privateCopy(TableEntries& shared);
+    TableEntries::Pointer privateCopy(TableEntries& shared);
     void copyDeeply(const std::shared_ptr<HashTableVariable>& root);
     static bool sharable(TableEntries& entries);
     static bool objectsPass(TableEntries& level, std::vector<TableEntries*>& inner);
@@ -353,8 +353,12 @@ private:
     void visitHeld(ContainerRegistry::HeldVisitor& visitor) override;
     ContainerRegistry::Member* containerMember() noexcept override { return this; }
 
+    // Set while a listing, JSON text or copy is inside this table: a table
+    // met again below itself is a cycle (a table appended to itself).
+    // First of the members, where it fits in the padding of the registry's hook.
+    bool walking = false;
     // Null while the table has never held an entry.
-    std::shared_ptr<TableEntries> entries;
+    TableEntries::Pointer entries;
     // Elements handed out while a copy still shared the entries: this table's
     // own objects for their keys, which every read prefers. They join the
     // entries when the table takes a copy of its own, so that reading a few
@@ -375,9 +379,6 @@ private:
         void operator()(HandedOut* handed) const noexcept;
     };
     std::unique_ptr<HandedOut, HandedOutRelease> handedOut;
-    // Set while a listing, JSON text or copy is inside this table: a table
-    // met again below itself is a cycle (a table appended to itself).
-    bool walking = false;
 };
 
 } // namespace OrvoInterpreter::Variables

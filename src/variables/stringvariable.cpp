@@ -116,7 +116,7 @@ const StringVariable::Buffer& StringVariable::oneByteBuffer(char byte)
 {
     static auto* const buffers = new Buffer[256];
     Buffer& buffer = buffers[static_cast<unsigned char>(byte)];
-    if (!buffer || buffer->size() != 1) {
+    if (!buffer || buffer->bytes.size() != 1) {
         buffer = newBuffer(std::string_view(&byte, 1));
     }
     return buffer;
@@ -133,7 +133,7 @@ StringVariable::Buffer StringVariable::newBuffer(std::string text)
     if (text.empty()) {
         return nullptr;
     }
-    return std::allocate_shared<std::string>(Helpers::PoolAllocator<std::string>(), std::move(text));
+    return Buffer::make(std::move(text));
 }
 
 StringVariable::Buffer StringVariable::newBuffer(std::string_view text)
@@ -141,20 +141,20 @@ StringVariable::Buffer StringVariable::newBuffer(std::string_view text)
     if (text.empty()) {
         return nullptr;
     }
-    return std::allocate_shared<std::string>(Helpers::PoolAllocator<std::string>(), text);
+    return Buffer::make(text);
 }
 
 void StringVariable::assign(std::string newText)
 {
     // A buffer of its own: others may share the old one.
     buffer = newBuffer(std::move(newText));
-    length = buffer ? buffer->size() : 0;
+    length = buffer ? buffer->bytes.size() : 0;
 }
 
 const std::string& StringVariable::whole(std::string& copy) const
 {
-    if (buffer && buffer->size() == length) {
-        return *buffer;
+    if (buffer && buffer->bytes.size() == length) {
+        return buffer->bytes;
     }
     copy.assign(text());
     return copy;
@@ -253,8 +253,8 @@ void StringVariable::join(Variable& other)
     }
     // Bytes past this text's end belong to no other text only when the text
     // runs to the buffer's end; then the join appends there and shares it.
-    if (buffer && buffer->size() == length) {
-        buffer->append(tail);
+    if (buffer && buffer->bytes.size() == length) {
+        buffer->bytes.append(tail);
         length += tail.size();
         return;
     }

@@ -4,11 +4,14 @@
 
 #include <cstddef>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
+#include "helpers/countedpointer.h"
 #include "variables/doublevariable.h"
 #include "variables/variable.h"
 
@@ -16,7 +19,14 @@ namespace OrvoInterpreter::Variables {
 
 class StringVariable final : public Variable {
 public:
-    using Buffer = std::shared_ptr<std::string>;
+    // The bytes that texts share (see buffer).
+    struct SharedText {
+        explicit SharedText(std::string text) : bytes(std::move(text)) {}
+        explicit SharedText(std::string_view text) : bytes(text) {}
+        std::string bytes;
+        std::uint32_t holders = 0;
+    };
+    using Buffer = Helpers::CountedPointer<SharedText>;
 
     explicit StringVariable(PassablePointer passable);
     StringVariable(PassablePointer passable, std::string text);
@@ -129,7 +139,7 @@ private:
 
     std::string_view text() const
     {
-        return buffer ? std::string_view(buffer->data(), length) : std::string_view();
+        return buffer ? std::string_view(buffer->bytes.data(), length) : std::string_view();
     }
     // The text as a whole string: the buffer itself when the text fills it,
     // else copy filled with the text.

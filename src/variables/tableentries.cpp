@@ -6,6 +6,7 @@
 #include <charconv>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 namespace OrvoInterpreter::Variables {
 
@@ -213,9 +214,9 @@ bool TableEntries::erase(std::string_view key)
     return true;
 }
 
-std::shared_ptr<TableEntries> TableEntries::make()
+TableEntries::Pointer TableEntries::make()
 {
-    return std::allocate_shared<TableEntries>(Helpers::PoolAllocator<TableEntries>());
+    return Pointer::make();
 }
 
 // A few keys are compared one by one, without hashing the key; more are hashed.
@@ -239,7 +240,7 @@ TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key)
         }
         if (held != deletedBucket) {
             SparseEntry& entry = sparse[held - 1];
-            if (entry.hash == hash && sameKey(entry.key, key)) {
+            if (sameKey(entry.key, key)) {
                 return &entry;
             }
         }
@@ -251,7 +252,7 @@ TableSlot& TableEntries::addSparse(std::string_view key)
     if (sparse.empty()) {
         sparse.reserve(4);
     }
-    sparse.push_back(SparseEntry{std::string(key), TableSlot(), hashing() ? hashOf(key) : 0});
+    sparse.push_back(SparseEntry{std::string(key), TableSlot()});
     noteSparseKey(key, +1);
     const std::size_t used = sparse.size() + (lookup ? lookup->deletedBuckets : 0);
     if (sparse.size() > linearLimit && used * 2 > (lookup ? lookup->buckets.size() : 0)) {
@@ -287,7 +288,7 @@ void TableEntries::noteSparseKey(std::string_view key, int change)
 {
     std::uint32_t index = 0;
     if (isIndexKey(key, index)) {
-        sparseIndexKeys += static_cast<std::size_t>(change);
+        sparseIndexKeys += static_cast<std::uint32_t>(change);
     }
     sparseOrderValid = false;
 }
@@ -317,7 +318,6 @@ void TableEntries::rebuildIndex()
     }
     made.buckets.assign(capacity, emptyBucket);
     for (std::size_t position = 0; position < sparse.size(); ++position) {
-        sparse[position].hash = hashOf(sparse[position].key);
         indexEntry(position);
     }
 }
@@ -326,7 +326,7 @@ void TableEntries::indexEntry(std::size_t position)
 {
     std::vector<std::uint32_t>& buckets = lookup->buckets;
     const std::size_t mask = buckets.size() - 1;
-    std::size_t bucket = sparse[position].hash & mask;
+    std::size_t bucket = hashOf(sparse[position].key) & mask;
     while (buckets[bucket] != emptyBucket && buckets[bucket] != deletedBucket) {
         bucket = (bucket + 1) & mask;
     }
@@ -340,7 +340,7 @@ std::size_t TableEntries::bucketOf(std::size_t position) const
 {
     const std::vector<std::uint32_t>& buckets = lookup->buckets;
     const std::size_t mask = buckets.size() - 1;
-    for (std::size_t bucket = sparse[position].hash & mask;; bucket = (bucket + 1) & mask) {
+    for (std::size_t bucket = hashOf(sparse[position].key) & mask;; bucket = (bucket + 1) & mask) {
         if (buckets[bucket] == position + 1) {
             return bucket;
         }
@@ -355,20 +355,32 @@ const std::vector<std::uint32_t>& TableEntries::sortedSparse()
     std::vector<std::uint32_t>& sparseOrder = madeLookup().order;
     if (!sparseOrderValid) {
         sparseOrder.resize(sparse.size());
-        for (std::size_t position = 0; position < sparse.size(); ++position) {
-            sparseOrder[position] = static_cast<std::uint32_t>(position);
-        }
-        std::sort(sparseOrder.begin(), sparseOrder.end(), [this](std::uint32_t left, std::uint32_t right) {
-            return keyBefore(sparse[left].key, sparse[right].key);
-        });
+        putInKeyOrder(sparseOrder.data());
         sparseOrderValid = true;
     }
     return sparseOrder;
 }
 
+void TableEntries::putInKeyOrder(std::uint32_t* order) const
+{
+    for (std::size_t position = 0; position < sparse.size(); ++position) {
+        order[position] = static_cast<std::uint32_t>(position);
+    }
+    std::sort(order, order + sparse.size(), [this](std::uint32_t left, std::uint32_t right) {
+        return keyBefore(sparse[left].key, sparse[right].key);
+    });
+}
+
 TableEntries::Cursor::Cursor(TableEntries& entries) : entries(&entries), denseNext(entries.dense.empty() ? noIndex : 0)
 {
-    entries.sortedSparse();
+    static_assert(std::extent_v<decltype(smallOrder)> == linearLimit);
+    ownCount = entries.sparse.size();
+    ownOrder = ownCount <= linearLimit;
+    if (ownOrder) {
+        entries.putInKeyOrder(smallOrder);
+    } else {
+        entries.sortedSparse();
+    }
     if (denseNext != noIndex && entries.dense[0].isAbsent()) {
         advanceDense();
     }
@@ -385,8 +397,9 @@ void TableEntries::Cursor::advanceDense()
 bool TableEntries::Cursor::next(std::string_view& key, TableSlot*& slot)
 {
     // The order the walk began with: keys stored since then are not visited.
-    const std::vector<std::uint32_t>& order = entries->lookup ? entries->lookup->order : noOrder;
-    const bool sparseLeft = sparseNext < order.size();
+    const std::vector<std::uint32_t>& shared = entries->lookup && !ownOrder ? entries->lookup->order : noOrder;
+    const std::uint32_t* const order = ownOrder ? smallOrder : shared.data();
+    const bool sparseLeft = sparseNext < (ownOrder ? ownCount : shared.size());
     if (denseNext == noIndex && !sparseLeft) {
         return false;
     }

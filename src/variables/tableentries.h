@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "helpers/countedpointer.h"
 #include "helpers/poolallocator.h"
 #include "variables/tableslot.h"
 
@@ -23,6 +24,9 @@ namespace OrvoInterpreter::Variables {
 class TableEntries {
 public:
     using VariablePointer = std::shared_ptr<Variable>;
+
+    // The holder of entries that tables share (see CountedPointer).
+    using Pointer = Helpers::CountedPointer<TableEntries>;
 
     TableEntries() = default;
     TableEntries(const TableEntries&) = delete;
@@ -145,15 +149,10 @@ public:
     void setVerified() { verified = true; }
     // An object was handed out of these entries: whoever took it may keep it.
     void noteHandedOut() { verified = false; }
-    // The collection pass that last visited these entries, so that entries
-    // shared by several tables count once.
-    unsigned visitedPass = 0;
     // The check of sharing that last reached these entries, and what it found
     // here: a failure holds for the rest of that check, so that a copy asks
     // each level once, however deep the failing object lies below it.
     enum class Check : unsigned char { Running, Passed, Failed };
-    std::uint64_t checkedStamp = 0;
-    Check checkState = Check::Running;
 
     // The key of an array index: its decimal text, written into buffer.
     static std::string_view indexKey(std::uint32_t index, char (&buffer)[16]);
@@ -186,9 +185,9 @@ public:
     // copyObject(object, copy, slot) fills through copy.storeNumber or
     // copy.storeObject.
     template <typename CopyObject>
-    std::shared_ptr<TableEntries> copyWith(CopyObject&& copyObject)
+    Pointer copyWith(CopyObject&& copyObject)
     {
-        std::shared_ptr<TableEntries> copy = make();
+        Pointer copy = make();
         copy->dense.resize(dense.size());
         for (std::size_t index = 0; index < dense.size(); ++index) {
             // A number goes over as it is: the slot is new and in the array.
@@ -204,7 +203,7 @@ public:
         }
         copy->sparse.reserve(sparse.size());
         for (SparseEntry& entry : sparse) {
-            copy->sparse.push_back(SparseEntry{entry.key, TableSlot(), entry.hash});
+            copy->sparse.push_back(SparseEntry{entry.key, TableSlot()});
             copySlot(entry.slot, *copy, copy->sparse.back().slot, copyObject);
         }
         if (lookup) {
@@ -215,7 +214,7 @@ public:
         return copy;
     }
     // A new empty TableEntries, in pooled memory.
-    static std::shared_ptr<TableEntries> make();
+    static Pointer make();
 
     // Whether every key that is not an array index passes test (array indexes
     // are digits alone).
@@ -245,6 +244,11 @@ public:
         // The next array index in key order, or none once past the last.
         std::uint64_t denseNext;
         std::size_t sparseNext = 0;
+        // A few hashed keys are put in order by the walk itself: a small table
+        // walked once, as a JSON text walks each record, then keeps no order.
+        bool ownOrder = false;
+        std::size_t ownCount = 0;
+        std::uint32_t smallOrder[8];
         char denseBuffer[16];
     };
 
@@ -259,11 +263,11 @@ private:
         }
     }
 
+    // No hash is kept beside the key: most tables hold too few keys to hash
+    // them, and the index finds a key's bucket by hashing it again.
     struct SparseEntry {
         std::string key;
         TableSlot slot;
-        // Worked out once the keys are hashed (past linearLimit of them).
-        std::size_t hash;
     };
 
     // Keys up to this length compare without a call.
@@ -286,12 +290,13 @@ private:
     std::size_t bucketOf(std::size_t position) const;
     void noteSparseKey(std::string_view key, int change);
     const std::vector<std::uint32_t>& sortedSparse();
+    // The sparse positions, 0 to size - 1, in the byte-wise order of their keys.
+    void putInKeyOrder(std::uint32_t* order) const;
 
     template <typename T>
     using Pooled = std::vector<T, Helpers::PoolAllocator<T>>;
 
     Pooled<TableSlot> dense;
-    std::size_t denseCount = 0;
     Pooled<SparseEntry> sparse;
     // What only many keys or a walk in key order need, made at the first such
     // need: most tables hold a few keys and are never walked, and a big
@@ -307,9 +312,26 @@ private:
     bool hashing() const { return lookup && !lookup->buckets.empty(); }
     SparseLookup& madeLookup();
     static inline const std::vector<std::uint32_t> noOrder{};
+    // The counts take four bytes each: a table never holds 2^32 entries, as
+    // its array stops at 2^31 and each other entry takes some fifty bytes;
+    // a big structure is made of many small tables, whose size these members
+    // are most of.
+    std::uint32_t denseCount = 0;
     // Sparse keys that read as array indexes (beyond the array when stored).
-    std::size_t sparseIndexKeys = 0;
-    std::size_t objectCount = 0;
+    std::uint32_t sparseIndexKeys = 0;
+    std::uint32_t objectCount = 0;
+    // The tables that hold these entries.
+    std::uint32_t holders = 0;
+    friend class Helpers::CountedPointer<TableEntries>;
+
+public:
+    std::uint64_t checkedStamp = 0;
+    // The collection pass that last visited these entries, so that entries
+    // shared by several tables count once.
+    unsigned visitedPass = 0;
+    Check checkState = Check::Running;
+
+private:
     bool sparseOrderValid = true;
     bool verified = true;
 };

@@ -2,6 +2,7 @@
 // access, the deep copy, the sort, tables that hold themselves and deep
 // nesting.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,51 @@ TEST_F(TableTest, AbsentKeysAndEmptyValuesChangeNothing)
     EXPECT_EQ(t->get("a", noToken)->toDouble(), 2);
     t->unset("a", noToken);
     EXPECT_EQ(t->count(noToken)->toDouble(), 0);
+    EXPECT_EQ(errorCount(), 0);
+}
+
+// Keys stored and removed at random around the eight that are searched one by
+// one, with index keys beside them: every key stays found, every removed key
+// absent, and each JSON text follows a model kept in byte order, in the table
+// and in a copy taken along the way.
+TEST_F(TableTest, KeysComeAndGoAcrossHashing)
+{
+    const auto t = table();
+    std::map<std::string, int> model;
+    unsigned seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % 32768u;
+    };
+    const auto modelJSON = [](const std::map<std::string, int>& entries) {
+        std::string text = "{";
+        for (const auto& [key, value] : entries) {
+            text += (text.size() > 1 ? ",\"" : "\"") + key + "\":" + std::to_string(value);
+        }
+        return text + "}";
+    };
+    for (int step = 0; step < 600; ++step) {
+        const unsigned pick = next() % 14;
+        const std::string key = pick < 3 ? std::to_string(pick + 10) : std::string(1 + pick % 3, static_cast<char>('a' + pick));
+        if (next() % 3 == 0) {
+            t->unset(key, noToken);
+            model.erase(key);
+        } else {
+            t->set(key, number(step), noToken);
+            model[key] = step;
+        }
+        ASSERT_EQ(t->toJSON(), modelJSON(model)) << "step " << step;
+        for (const auto& [held, value] : model) {
+            ASSERT_EQ(t->get(held, noToken)->toDouble(), value) << held;
+        }
+        if (step == 300) {
+            const auto copy = t->clone(noToken);
+            const auto kept = model;
+            t->unset(model.begin()->first, noToken);
+            model.erase(model.begin());
+            EXPECT_EQ(copy->toJSON(), modelJSON(kept));
+        }
+    }
     EXPECT_EQ(errorCount(), 0);
 }
 
