@@ -10,14 +10,14 @@
 namespace OrvoInterpreter::Variables {
 
 ConstantVariable::ConstantVariable(PassablePointer passable, VariablePointer wrapped)
-    : Variable(std::move(passable)), wrapped(std::move(wrapped))
+    : Variable(std::move(passable)), Member(Kind::Constant), wrapped(std::move(wrapped))
 {
     takeNameOf(*this->wrapped);
     trackIfContainer();
 }
 
 ConstantVariable::ConstantVariable(PassablePointer passable, VariablePointer wrapped, TokenPointer token)
-    : Variable(std::move(passable), std::move(token)), wrapped(std::move(wrapped))
+    : Variable(std::move(passable), std::move(token)), Member(Kind::Constant), wrapped(std::move(wrapped))
 {
     takeNameOf(*this->wrapped);
     trackIfContainer();

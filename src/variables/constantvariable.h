@@ -93,7 +93,8 @@ private:
     VariablePointer compareWithNull(const char* operation, const TokenPointer& token);
     // Only a wrapped table, reference or constant can lead back to the constant.
     void trackIfContainer();
-    void visitHeld(ContainerRegistry::HeldVisitor& visitor) override { visitor.visit(wrapped); }
+    friend class ContainerRegistry;
+    void visitHeld(ContainerRegistry::HeldVisitor& visitor) { visitor.visit(wrapped); }
     ContainerRegistry::Member* containerMember() noexcept override { return this; }
 
     bool assigned = false;

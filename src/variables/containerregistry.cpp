@@ -4,6 +4,9 @@
 #include <new>
 #include <utility>
 
+#include "variables/constantvariable.h"
+#include "variables/hashtablevariable.h"
+#include "variables/refvariable.h"
 #include "variables/variable.h"
 
 namespace OrvoInterpreter::Variables {
@@ -87,6 +90,21 @@ void ContainerRegistry::collectOrThrow()
     release(held);
 }
 
+void ContainerRegistry::visitHeld(Member& member, HeldVisitor& visitor)
+{
+    switch (member.kind) {
+    case Member::Kind::Table:
+        static_cast<HashTableVariable&>(member).visitHeld(visitor);
+        return;
+    case Member::Kind::Reference:
+        static_cast<RefVariable&>(member).visitHeld(visitor);
+        return;
+    case Member::Kind::Constant:
+        static_cast<ConstantVariable&>(member).visitHeld(visitor);
+        return;
+    }
+}
+
 void ContainerRegistry::countContainerOwners()
 {
     // Members of another run, or not linked, stay Idle and are not counted:
@@ -114,7 +132,7 @@ void ContainerRegistry::countContainerOwners()
     } counter(++passes);
     for (Member* member = first; member; member = member->next) {
         counter.shown = 0;
-        member->visitHeld(counter);
+        visitHeld(*member, counter);
         member->heldCount = static_cast<std::uint32_t>(counter.shown);
     }
 }
@@ -146,7 +164,7 @@ void ContainerRegistry::keepReachable()
         while (!marker.pending.empty()) {
             Member* const reached = marker.pending.back();
             marker.pending.pop_back();
-            reached->visitHeld(marker);
+            visitHeld(*reached, marker);
         }
     }
 }
@@ -171,7 +189,7 @@ std::vector<ContainerRegistry::VariablePointer> ContainerRegistry::takeGarbage()
     held.reserve(count);
     Taker taker(held, ++passes);
     for (Member* member : garbage) {
-        member->visitHeld(taker);
+        visitHeld(*member, taker);
         member->mark = Member::Mark::Idle;
     }
     return held;
@@ -193,7 +211,7 @@ void ContainerRegistry::releaseAll() noexcept
     try {
         Tally tally(++passes);
         for (Member* member = first; member; member = member->next) {
-            member->visitHeld(tally);
+            visitHeld(*member, tally);
         }
         held.reserve(tally.count);
     } catch (const std::bad_alloc&) {
@@ -203,7 +221,7 @@ void ContainerRegistry::releaseAll() noexcept
     }
     Taker taker(held, ++passes);
     for (Member* member = first; member; member = member->next) {
-        member->visitHeld(taker);
+        visitHeld(*member, taker);
     }
     release(held);
 }

@@ -60,13 +60,17 @@ public:
         Member(const Member&) = delete;
         Member& operator=(const Member&) = delete;
 
-    protected:
-        Member() = default;
-        ~Member() = default;
-        // Shows the visitor every value the container holds, once per place
-        // that holds it: the collector's counts rely on that being exact. A
+        // The three kinds of container. The hook names its kind instead of
+        // carrying a table of virtual functions: a small table then takes
+        // eight bytes less. Each kind has a visitHeld(HeldVisitor&) that shows
+        // the visitor every value the container holds, once per place that
+        // holds it: the collector's counts rely on that being exact. A
         // container whose values were moved out is only destroyed afterwards.
-        virtual void visitHeld(HeldVisitor& visitor) = 0;
+        enum class Kind : unsigned char { Table, Reference, Constant };
+
+    protected:
+        explicit Member(Kind kind) : kind(kind) {}
+        ~Member() = default;
 
     private:
         friend class ContainerRegistry;
@@ -84,6 +88,7 @@ public:
         // least, and they leave the derived class room in this hook's padding.
         std::uint32_t heldCount = 0;
         Mark mark = Mark::Idle;
+        Kind kind;
     };
 
     ContainerRegistry() = default;
@@ -113,6 +118,8 @@ public:
 #endif
 
 private:
+    // The visitHeld of the container whose hook member is.
+    static void visitHeld(Member& member, HeldVisitor& visitor);
     void collectOrThrow();
     void countContainerOwners();
     void keepReachable();

@@ -40,22 +40,25 @@ constexpr const char* cycleMarker = "[...]";
 
 } // namespace
 
-HashTableVariable::HashTableVariable(PassablePointer passable) : Variable(std::move(passable)) { track(this); }
+HashTableVariable::HashTableVariable(PassablePointer passable) : Variable(std::move(passable)), Member(Kind::Table)
+{
+    track(this);
+}
 
 HashTableVariable::HashTableVariable(PassablePointer passable, std::string name)
-    : Variable(std::move(passable), std::move(name))
+    : Variable(std::move(passable), std::move(name)), Member(Kind::Table)
 {
     track(this);
 }
 
 HashTableVariable::HashTableVariable(PassablePointer passable, TokenPointer token)
-    : Variable(std::move(passable), std::move(token))
+    : Variable(std::move(passable), std::move(token)), Member(Kind::Table)
 {
     track(this);
 }
 
 HashTableVariable::HashTableVariable(PassablePointer passable, TokenPointer token, std::string name)
-    : Variable(std::move(passable), std::move(name), std::move(token))
+    : Variable(std::move(passable), std::move(name), std::move(token)), Member(Kind::Table)
 {
     track(this);
 }

@@ -350,7 +350,8 @@ private:
     std::string appendKey() const;
     std::string walkText(bool json);
     static HashTableVariable* tableBehind(Variable* element);
-    void visitHeld(ContainerRegistry::HeldVisitor& visitor) override;
+    friend class ContainerRegistry;
+    void visitHeld(ContainerRegistry::HeldVisitor& visitor);
     ContainerRegistry::Member* containerMember() noexcept override { return this; }
 
     // Set while a listing, JSON text or copy is inside this table: a table

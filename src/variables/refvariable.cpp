@@ -11,14 +11,14 @@
 namespace OrvoInterpreter::Variables {
 
 RefVariable::RefVariable(PassablePointer passable, VariablePointer target)
-    : Variable(std::move(passable)), target(std::move(target))
+    : Variable(std::move(passable)), Member(Kind::Reference), target(std::move(target))
 {
     takeNameOf(*this->target);
     track(this);
 }
 
 RefVariable::RefVariable(PassablePointer passable, VariablePointer target, TokenPointer token)
-    : Variable(std::move(passable), std::move(token)), target(std::move(target))
+    : Variable(std::move(passable), std::move(token)), Member(Kind::Reference), target(std::move(target))
 {
     takeNameOf(*this->target);
     track(this);

@@ -95,7 +95,8 @@ private:
     }
     VariablePointer compareWithNull(const char* operation, const TokenPointer& token);
 
-    void visitHeld(ContainerRegistry::HeldVisitor& visitor) override { visitor.visit(target); }
+    friend class ContainerRegistry;
+    void visitHeld(ContainerRegistry::HeldVisitor& visitor) { visitor.visit(target); }
     ContainerRegistry::Member* containerMember() noexcept override { return this; }
 
     VariablePointer target;
