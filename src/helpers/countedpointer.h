@@ -5,7 +5,7 @@
 // as every run's values do.
 //
 // T keeps the count in a member `holders` (four bytes: every holder is a value
-// of a hundred bytes or more, so their number never reaches 2^32) that this
+// of some eighty bytes or more, so their number never reaches 2^32) that this
 // class alone changes, and is made in pooled memory by make.
 #pragma once
 

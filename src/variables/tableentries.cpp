@@ -347,18 +347,14 @@ std::size_t TableEntries::bucketOf(std::size_t position) const
     }
 }
 
-const std::vector<std::uint32_t>& TableEntries::sortedSparse()
+void TableEntries::sortSparse()
 {
-    if (!lookup && sparse.empty()) {
-        return noOrder;
-    }
     std::vector<std::uint32_t>& sparseOrder = madeLookup().order;
     if (!sparseOrderValid) {
         sparseOrder.resize(sparse.size());
         putInKeyOrder(sparseOrder.data());
         sparseOrderValid = true;
     }
-    return sparseOrder;
 }
 
 void TableEntries::putInKeyOrder(std::uint32_t* order) const
@@ -374,12 +370,12 @@ void TableEntries::putInKeyOrder(std::uint32_t* order) const
 TableEntries::Cursor::Cursor(TableEntries& entries) : entries(&entries), denseNext(entries.dense.empty() ? noIndex : 0)
 {
     static_assert(std::extent_v<decltype(smallOrder)> == linearLimit);
-    ownCount = entries.sparse.size();
-    ownOrder = ownCount <= linearLimit;
+    sparseCount = entries.sparse.size();
+    ownOrder = sparseCount <= linearLimit;
     if (ownOrder) {
         entries.putInKeyOrder(smallOrder);
     } else {
-        entries.sortedSparse();
+        entries.sortSparse();
     }
     if (denseNext != noIndex && entries.dense[0].isAbsent()) {
         advanceDense();
@@ -397,9 +393,8 @@ void TableEntries::Cursor::advanceDense()
 bool TableEntries::Cursor::next(std::string_view& key, TableSlot*& slot)
 {
     // The order the walk began with: keys stored since then are not visited.
-    const std::vector<std::uint32_t>& shared = entries->lookup && !ownOrder ? entries->lookup->order : noOrder;
-    const std::uint32_t* const order = ownOrder ? smallOrder : shared.data();
-    const bool sparseLeft = sparseNext < (ownOrder ? ownCount : shared.size());
+    const std::uint32_t* const order = ownOrder ? smallOrder : entries->lookup->order.data();
+    const bool sparseLeft = sparseNext < sparseCount;
     if (denseNext == noIndex && !sparseLeft) {
         return false;
     }

@@ -247,7 +247,8 @@ public:
         // A few hashed keys are put in order by the walk itself: a small table
         // walked once, as a JSON text walks each record, then keeps no order.
         bool ownOrder = false;
-        std::size_t ownCount = 0;
+        // The keys past the array when the walk began.
+        std::size_t sparseCount = 0;
         std::uint32_t smallOrder[8];
         char denseBuffer[16];
     };
@@ -289,7 +290,9 @@ private:
     void indexEntry(std::size_t position);
     std::size_t bucketOf(std::size_t position) const;
     void noteSparseKey(std::string_view key, int change);
-    const std::vector<std::uint32_t>& sortedSparse();
+    // Puts the sparse positions in key order in the lookup, for a walk of more
+    // keys than a cursor orders itself; sorted again only after keys change.
+    void sortSparse();
     // The sparse positions, 0 to size - 1, in the byte-wise order of their keys.
     void putInKeyOrder(std::uint32_t* order) const;
 
@@ -311,9 +314,8 @@ private:
     std::unique_ptr<SparseLookup> lookup;
     bool hashing() const { return lookup && !lookup->buckets.empty(); }
     SparseLookup& madeLookup();
-    static inline const std::vector<std::uint32_t> noOrder{};
     // The counts take four bytes each: a table never holds 2^32 entries, as
-    // its array stops at 2^31 and each other entry takes some fifty bytes;
+    // its array stops at 2^31 and each other entry takes some forty bytes;
     // a big structure is made of many small tables, whose size these members
     // are most of.
     std::uint32_t denseCount = 0;
