@@ -7,15 +7,9 @@
 
 namespace OrvoInterpreter::Functions {
 
-std::int32_t TextPosition::integer(double value)
+std::int32_t TextPosition::rounded(double value)
 {
     return Helpers::NumberConversion::toInt32(std::round(value));
-}
-
-std::string::size_type TextPosition::fromNumber(double value)
-{
-    // Sign extension first, then the unsigned reinterpretation that the cuts rely on.
-    return static_cast<std::string::size_type>(static_cast<std::int64_t>(integer(value)));
 }
 
 double TextPosition::toNumber(std::string::size_type position)

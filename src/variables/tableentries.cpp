@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <type_traits>
@@ -21,9 +23,46 @@ bool keyBefore(std::string_view left, std::string_view right)
     return left.compare(right) < 0;
 }
 
+template <typename Word>
+std::uint64_t load(const char* bytes)
+{
+    Word word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Both halves of the product of two words, folded: every byte of either word
+// reaches the low bits that pick a bucket.
+std::uint64_t mix(std::uint64_t left, std::uint64_t right)
+{
+    const unsigned __int128 product = static_cast<unsigned __int128>(left) * right;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+// Most keys past the array are short names and texts: their bytes fit two
+// words, read in two loads that overlap for lengths between, and one multiply
+// spreads them for a fraction of the library's general hash. Longer keys take
+// that hash. Walks go in key order, so no output depends on the hash.
 std::size_t hashOf(std::string_view key)
 {
-    return std::hash<std::string_view>{}(key);
+    const std::size_t size = key.size();
+    const char* bytes = key.data();
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    if (size > 16) {
+        return std::hash<std::string_view>{}(key);
+    }
+    if (size >= 8) {
+        first = load<std::uint64_t>(bytes);
+        second = load<std::uint64_t>(bytes + size - 8);
+    } else if (size >= 4) {
+        first = load<std::uint32_t>(bytes);
+        second = load<std::uint32_t>(bytes + size - 4);
+    } else if (size > 0) {
+        first = static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[size / 2]) << 8 |
+                static_cast<unsigned char>(bytes[size - 1]) << 16;
+    }
+    return mix(first ^ 0x9E3779B97F4A7C15U, second ^ size ^ 0xC2B2AE3D27D4EB4FU);
 }
 
 // The whole numbers below limit in the byte order of their decimal texts:
