@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -90,11 +92,6 @@ StringVariable::StringVariable(PassablePointer passable, std::string name, char 
     assign(characterCode(character));
 }
 
-StringVariable::StringVariable(PassablePointer passable, Buffer buffer, std::size_t length)
-    : Variable(std::move(passable)), buffer(std::move(buffer)), length(length)
-{
-}
-
 VariablePointer StringVariable::create(const PassablePointer& passable, std::string text)
 {
     return std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable, std::move(text));
@@ -102,58 +99,69 @@ VariablePointer StringVariable::create(const PassablePointer& passable, std::str
 
 VariablePointer StringVariable::create(const PassablePointer& passable, std::string_view text)
 {
-    if (text.size() == 1) {
-        return create(passable, oneByteBuffer(text[0]), 1);
+    auto made = std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable);
+    made->held.copy(text);
+    return made;
+}
+
+VariablePointer StringVariable::shareBytes() const
+{
+    auto made = std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable);
+    made->held.share(held);
+    return made;
+}
+
+void StringVariable::Bytes::copy(std::string_view bytes)
+{
+    if (bytes.size() <= smallCapacity) {
+        holdSmall(bytes);
+        return;
     }
-    return create(passable, newBuffer(text), text.size());
+    // Made before the old form goes: the bytes may be its own.
+    holdShared(Buffer::make(bytes), bytes.size());
 }
 
-// Texts of one byte (what indexing and mid(s, i, 1) give) share one buffer per
-// byte value, which a join may extend past the byte: the texts see only their
-// first byte, and a buffer extended so is replaced for the next text. Never
-// destroyed, so that a text released during program exit still finds it.
-const StringVariable::Buffer& StringVariable::oneByteBuffer(char byte)
+void StringVariable::Bytes::take(std::string text)
 {
-    static auto* const buffers = new Buffer[256];
-    Buffer& buffer = buffers[static_cast<unsigned char>(byte)];
-    if (!buffer || buffer->bytes.size() != 1) {
-        buffer = newBuffer(std::string_view(&byte, 1));
+    if (text.size() <= smallCapacity) {
+        holdSmall(text);
+        return;
     }
-    return buffer;
+    const std::size_t size = text.size();
+    holdShared(Buffer::make(std::move(text)), size);
 }
 
-VariablePointer StringVariable::create(const PassablePointer& passable, Buffer buffer, std::size_t length)
+void StringVariable::Bytes::share(const Bytes& other)
 {
-    return std::allocate_shared<StringVariable>(Helpers::PoolAllocator<StringVariable>(), passable, std::move(buffer),
-                                                length);
-}
-
-StringVariable::Buffer StringVariable::newBuffer(std::string text)
-{
-    if (text.empty()) {
-        return nullptr;
+    if (other.isSmall()) {
+        drop();
+        std::memcpy(small, other.small, sizeof small);
+        return;
     }
-    return Buffer::make(std::move(text));
+    holdShared(other.shared.buffer, other.shared.length);
 }
 
-StringVariable::Buffer StringVariable::newBuffer(std::string_view text)
+void StringVariable::Bytes::holdSmall(std::string_view bytes)
 {
-    if (text.empty()) {
-        return nullptr;
+    // Copied out first: the bytes may lie in the buffer that drop lets go.
+    char fresh[smallCapacity + 1] = {};
+    if (!bytes.empty()) {
+        std::memcpy(fresh, bytes.data(), bytes.size());
     }
-    return Buffer::make(text);
+    fresh[smallCapacity] = static_cast<char>(smallTag | bytes.size());
+    drop();
+    std::memcpy(small, fresh, sizeof small);
 }
 
-void StringVariable::assign(std::string newText)
+void StringVariable::Bytes::holdShared(Buffer buffer, std::size_t length)
 {
-    // A buffer of its own: others may share the old one.
-    buffer = newBuffer(std::move(newText));
-    length = buffer ? buffer->bytes.size() : 0;
+    drop();
+    new (&shared) Shared{std::move(buffer), length};
 }
 
 const std::string& StringVariable::whole(std::string& copy) const
 {
-    if (buffer && buffer->bytes.size() == length) {
+    if (const SharedText* buffer = held.ownEnd()) {
         return buffer->bytes;
     }
     copy.assign(text());
@@ -162,7 +170,7 @@ const std::string& StringVariable::whole(std::string& copy) const
 
 VariablePointer StringVariable::getValue()
 {
-    return create(passable, buffer, length);
+    return shareBytes();
 }
 
 // Fixed notation with six decimals, as std::to_string writes a double; not the number text.
@@ -204,7 +212,7 @@ long long StringVariable::toInt()
 std::string StringVariable::toJSON()
 {
     std::string json;
-    json.reserve(length + 2);
+    json.reserve(held.size() + 2);
     json += '"';
     json += text();
     json += '"';
@@ -240,7 +248,7 @@ VariablePointer StringVariable::add(const VariablePointer& other, const TokenPoi
     if (!other) {
         return emptyResult;
     }
-    VariablePointer joined = create(passable, buffer, length);
+    VariablePointer joined = shareBytes();
     static_cast<StringVariable&>(*joined).join(*other);
     return joined;
 }
@@ -253,13 +261,13 @@ void StringVariable::join(Variable& other)
     }
     // Bytes past this text's end belong to no other text only when the text
     // runs to the buffer's end; then the join appends there and shares it.
-    if (buffer && buffer->bytes.size() == length) {
+    if (SharedText* buffer = held.ownEnd()) {
         buffer->bytes.append(tail);
-        length += tail.size();
+        held.grewBy(tail.size());
         return;
     }
     std::string joined;
-    joined.reserve(length + tail.size());
+    joined.reserve(held.size() + tail.size());
     joined += text();
     joined += tail;
     assign(std::move(joined));
@@ -380,7 +388,7 @@ VariablePointer StringVariable::get(const std::string& key, const TokenPointer& 
         index = 0;
         record(passable->getErrorFactory()->couldNotConvertStringToNumber(token, getName(), "get", "stol"));
     }
-    if (index < 0 || static_cast<unsigned long long>(index) >= length) {
+    if (index < 0 || static_cast<unsigned long long>(index) >= held.size()) {
         record(passable->getErrorFactory()->outOfBounds(token, getName()));
         return emptyResult;
     }
@@ -406,7 +414,7 @@ void StringVariable::unset(const std::string&, const TokenPointer& token)
 
 VariablePointer StringVariable::clone(const TokenPointer&)
 {
-    return create(passable, buffer, length);
+    return shareBytes();
 }
 
 VariablePointer StringVariable::refuseBitwise(const char* operation, const char* word, const TokenPointer& token)

@@ -40,16 +40,12 @@ public:
     StringVariable(PassablePointer passable, char character, TokenPointer token);
     StringVariable(PassablePointer passable, std::string name, std::string text, TokenPointer token);
     StringVariable(PassablePointer passable, std::string name, char character, TokenPointer token);
-    // The first length bytes of a buffer that other texts may share; only the
-    // joins and copies of this class make these.
-    StringVariable(PassablePointer passable, Buffer buffer, std::size_t length);
 
     // A new unnamed text, in pooled memory: the way results of joins, copies and
     // built-ins are made.
     static VariablePointer create(const PassablePointer& passable, std::string text);
     // The same with a copy of the bytes text shows, made straight into the buffer.
     static VariablePointer create(const PassablePointer& passable, std::string_view text);
-    static VariablePointer create(const PassablePointer& passable, Buffer buffer, std::size_t length);
 
     VariablePointer getValue() override;
     void setValue(double number) override;
@@ -93,7 +89,7 @@ public:
     // Whether letterAt gives a letter for the index; then the letter's byte.
     bool holdsLetterAt(double index) const
     {
-        return index >= 0 && index < static_cast<double>(length) && std::trunc(index) == index;
+        return index >= 0 && index < static_cast<double>(held.size()) && std::trunc(index) == index;
     }
     char byteAt(std::size_t index) const { return text()[index]; }
     void set(const std::string& key, const VariablePointer& element, const TokenPointer& token) override;
@@ -137,26 +133,78 @@ private:
     VariablePointer refuseBitwise(const char* operation, const char* word, const TokenPointer& token);
     VariablePointer newLength() const;
 
-    std::string_view text() const
-    {
-        return buffer ? std::string_view(buffer->bytes.data(), length) : std::string_view();
-    }
+    // The bytes of a text: up to smallCapacity of them in the value itself,
+    // with their count in the last byte, or the first `length` bytes of a
+    // buffer that other texts may share. Most texts are short (names, keys,
+    // fragments), and in place they cost no buffer of their own. A join
+    // appends to the buffer of a text that runs to the buffer's end and lets
+    // the result share it, and a copy shares it as it is, so a loop that keeps
+    // adding to one text does not copy the whole text at every step. Bytes
+    // within a text's length never change while the buffer is shared: a change
+    // gets a buffer of its own.
+    class Bytes {
+    public:
+        static constexpr std::size_t smallCapacity = 15;
+
+        Bytes() { small[smallCapacity] = static_cast<char>(smallTag); }
+        Bytes(const Bytes&) = delete;
+        Bytes& operator=(const Bytes&) = delete;
+        ~Bytes() { drop(); }
+
+        std::string_view view() const
+        {
+            if (isSmall()) {
+                return std::string_view(small, countByte() & ~smallTag);
+            }
+            return std::string_view(shared.buffer->bytes.data(), shared.length);
+        }
+        std::size_t size() const { return isSmall() ? countByte() & ~smallTag : shared.length; }
+        // The buffer when the text runs to its end, so that a join may append there; else null.
+        SharedText* ownEnd() const
+        {
+            return !isSmall() && shared.buffer->bytes.size() == shared.length ? shared.buffer.get() : nullptr;
+        }
+        void grewBy(std::size_t count) { shared.length += count; }
+        void copy(std::string_view bytes);
+        void take(std::string text);
+        void share(const Bytes& other);
+
+    private:
+        struct Shared {
+            Buffer buffer;
+            // Below 2^56, so that its last byte, the one small's count shares, is zero.
+            std::size_t length;
+        };
+        static constexpr unsigned char smallTag = 0x80;
+        static_assert(sizeof(Shared) == smallCapacity + 1);
+
+        // The last byte of the sixteen, read as bytes of whichever form is held.
+        unsigned char countByte() const { return reinterpret_cast<const unsigned char*>(this)[smallCapacity]; }
+        bool isSmall() const { return (countByte() & smallTag) != 0; }
+        void drop()
+        {
+            if (!isSmall()) {
+                shared.~Shared();
+            }
+        }
+        void holdSmall(std::string_view bytes);
+        void holdShared(Buffer buffer, std::size_t length);
+
+        union {
+            Shared shared;
+            char small[smallCapacity + 1];
+        };
+    };
+
+    std::string_view text() const { return held.view(); }
     // The text as a whole string: the buffer itself when the text fills it,
     // else copy filled with the text.
     const std::string& whole(std::string& copy) const;
-    void assign(std::string newText);
-    static Buffer newBuffer(std::string text);
-    static Buffer newBuffer(std::string_view text);
-    static const Buffer& oneByteBuffer(char byte);
+    void assign(std::string newText) { held.take(std::move(newText)); }
+    // A new text that shares this one's bytes.
+    VariablePointer shareBytes() const;
 
-    // The text is the first `length` bytes of `buffer` (no buffer: the empty
-    // text). A join appends to the buffer of a value whose text runs to the
-    // buffer's end and lets the result share it, and a copy shares it as it
-    // is, so a loop that keeps adding to one text does not copy the whole
-    // text at every step. Bytes within a value's length never change while
-    // the buffer is shared: a change gets a buffer of its own.
-    Buffer buffer;
-    std::size_t length = 0;
+    Bytes held;
 };
 
 } // namespace OrvoInterpreter::Variables
