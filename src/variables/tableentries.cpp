@@ -263,7 +263,7 @@ TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key)
 {
     if (!hashing()) {
         for (SparseEntry& entry : sparse) {
-            if (sameKey(entry.key, key)) {
+            if (entry.key.is(key)) {
                 return &entry;
             }
         }
@@ -279,7 +279,7 @@ TableEntries::SparseEntry* TableEntries::findSparse(std::string_view key)
         }
         if (held != deletedBucket) {
             SparseEntry& entry = sparse[held - 1];
-            if (sameKey(entry.key, key)) {
+            if (entry.key.is(key)) {
                 return &entry;
             }
         }
@@ -291,7 +291,7 @@ TableSlot& TableEntries::addSparse(std::string_view key)
     if (sparse.empty()) {
         sparse.reserve(4);
     }
-    sparse.push_back(SparseEntry{std::string(key), TableSlot()});
+    sparse.push_back(SparseEntry{TableKey(key), TableSlot()});
     noteSparseKey(key, +1);
     const std::size_t used = sparse.size() + (lookup ? lookup->deletedBuckets : 0);
     if (sparse.size() > linearLimit && used * 2 > (lookup ? lookup->buckets.size() : 0)) {
@@ -305,7 +305,7 @@ TableSlot& TableEntries::addSparse(std::string_view key)
 // Swaps the last entry into the gap, so that the entries stay packed.
 void TableEntries::removeSparse(std::size_t position)
 {
-    noteSparseKey(sparse[position].key, -1);
+    noteSparseKey(sparse[position].key.view(), -1);
     const std::size_t last = sparse.size() - 1;
     if (hashing()) {
         lookup->buckets[bucketOf(position)] = deletedBucket;
@@ -365,7 +365,7 @@ void TableEntries::indexEntry(std::size_t position)
 {
     std::vector<std::uint32_t>& buckets = lookup->buckets;
     const std::size_t mask = buckets.size() - 1;
-    std::size_t bucket = hashOf(sparse[position].key) & mask;
+    std::size_t bucket = hashOf(sparse[position].key.view()) & mask;
     while (buckets[bucket] != emptyBucket && buckets[bucket] != deletedBucket) {
         bucket = (bucket + 1) & mask;
     }
@@ -379,7 +379,7 @@ std::size_t TableEntries::bucketOf(std::size_t position) const
 {
     const std::vector<std::uint32_t>& buckets = lookup->buckets;
     const std::size_t mask = buckets.size() - 1;
-    for (std::size_t bucket = hashOf(sparse[position].key) & mask;; bucket = (bucket + 1) & mask) {
+    for (std::size_t bucket = hashOf(sparse[position].key.view()) & mask;; bucket = (bucket + 1) & mask) {
         if (buckets[bucket] == position + 1) {
             return bucket;
         }
@@ -402,7 +402,7 @@ void TableEntries::putInKeyOrder(std::uint32_t* order) const
         order[position] = static_cast<std::uint32_t>(position);
     }
     std::sort(order, order + sparse.size(), [this](std::uint32_t left, std::uint32_t right) {
-        return keyBefore(sparse[left].key, sparse[right].key);
+        return keyBefore(sparse[left].key.view(), sparse[right].key.view());
     });
 }
 
@@ -439,7 +439,7 @@ bool TableEntries::Cursor::next(std::string_view& key, TableSlot*& slot)
     }
     if (denseNext != noIndex) {
         const std::string_view denseKey = indexKey(static_cast<std::uint32_t>(denseNext), denseBuffer);
-        if (!sparseLeft || keyBefore(denseKey, entries->sparse[order[sparseNext]].key)) {
+        if (!sparseLeft || keyBefore(denseKey, entries->sparse[order[sparseNext]].key.view())) {
             key = denseKey;
             slot = &entries->dense[denseNext];
             advanceDense();
@@ -447,7 +447,7 @@ bool TableEntries::Cursor::next(std::string_view& key, TableSlot*& slot)
         }
     }
     SparseEntry& entry = entries->sparse[order[sparseNext++]];
-    key = entry.key;
+    key = entry.key.view();
     slot = &entry.slot;
     return true;
 }

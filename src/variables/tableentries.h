@@ -17,6 +17,7 @@
 
 #include "helpers/countedpointer.h"
 #include "helpers/poolallocator.h"
+#include "variables/tablekey.h"
 #include "variables/tableslot.h"
 
 namespace OrvoInterpreter::Variables {
@@ -90,7 +91,7 @@ public:
     // the key still lies there, as it does until keys are added or removed.
     TableSlot* findHinted(std::string_view key, std::uint32_t& hint)
     {
-        if (hint < sparse.size() && sameKey(sparse[hint].key, key)) {
+        if (hint < sparse.size() && sparse[hint].key.is(key)) {
             TableSlot& slot = sparse[hint].slot;
             return slot.isAbsent() ? nullptr : &slot;
         }
@@ -103,37 +104,10 @@ public:
     // place's probe, as findHinted is find's.
     TableSlot& placeHinted(std::string_view key, std::uint32_t& hint)
     {
-        if (hint < sparse.size() && sameKey(sparse[hint].key, key)) {
+        if (hint < sparse.size() && sparse[hint].key.is(key)) {
             return sparse[hint].slot;
         }
         return place(key, &hint);
-    }
-    // A record's field names often share their length and first letters ("vx",
-    // "vy"): the last byte tells most of them apart, and short names compare
-    // byte by byte without a call.
-    static bool sameKey(const std::string& held, std::string_view key)
-    {
-        const std::size_t size = key.size();
-        if (held.size() != size) {
-            return false;
-        }
-        if (size == 0) {
-            return true;
-        }
-        const char* const left = held.data();
-        const char* const right = key.data();
-        if (left[size - 1] != right[size - 1]) {
-            return false;
-        }
-        if (size > shortKey) {
-            return std::char_traits<char>::compare(left, right, size - 1) == 0;
-        }
-        for (std::size_t position = 0; position + 1 < size; ++position) {
-            if (left[position] != right[position]) {
-                return false;
-            }
-        }
-        return true;
     }
     TableSlot& placeIndex(std::uint32_t index);
     void storeNumber(TableSlot& slot, double number);
@@ -222,7 +196,7 @@ public:
     bool everyOtherKey(Test&& test) const
     {
         for (const SparseEntry& entry : sparse) {
-            if (!test(std::string_view(entry.key))) {
+            if (!test(entry.key.view())) {
                 return false;
             }
         }
@@ -267,12 +241,10 @@ private:
     // No hash is kept beside the key: most tables hold too few keys to hash
     // them, and the index finds a key's bucket by hashing it again.
     struct SparseEntry {
-        std::string key;
+        TableKey key;
         TableSlot slot;
     };
 
-    // Keys up to this length compare without a call.
-    static constexpr std::size_t shortKey = 16;
     // Keys up to here may live in the array; larger ones hash.
     static constexpr std::uint32_t maxIndex = 0x7FFF'FFFF;
     // Up to this many hashed keys are searched one by one, without an index.
@@ -315,7 +287,7 @@ private:
     bool hashing() const { return lookup && !lookup->buckets.empty(); }
     SparseLookup& madeLookup();
     // The counts take four bytes each: a table never holds 2^32 entries, as
-    // its array stops at 2^31 and each other entry takes some forty bytes;
+    // its array stops at 2^31 and each other entry takes twenty-four bytes or more;
     // a big structure is made of many small tables, whose size these members
     // are most of.
     std::uint32_t denseCount = 0;
