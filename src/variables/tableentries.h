@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "helpers/compactvector.h"
 #include "helpers/countedpointer.h"
-#include "helpers/poolallocator.h"
 #include "variables/tablekey.h"
 #include "variables/tableslot.h"
 
@@ -268,11 +268,8 @@ private:
     // The sparse positions, 0 to size - 1, in the byte-wise order of their keys.
     void putInKeyOrder(std::uint32_t* order) const;
 
-    template <typename T>
-    using Pooled = std::vector<T, Helpers::PoolAllocator<T>>;
-
-    Pooled<TableSlot> dense;
-    Pooled<SparseEntry> sparse;
+    Helpers::CompactVector<TableSlot> dense;
+    Helpers::CompactVector<SparseEntry> sparse;
     // What only many keys or a walk in key order need, made at the first such
     // need: most tables hold a few keys and are never walked, and a big
     // structure is made of many such tables.

@@ -1,14 +1,16 @@
-// Text classification, number precision, literal escaping and the checked
-// number conversions.
+// Text classification, number precision, literal escaping, the checked
+// number conversions and the compact vector of table entries.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "helpers/compactvector.h"
 #include "helpers/escapecharacteroutput.h"
 #include "helpers/numberconversion.h"
 #include "helpers/precision.h"
@@ -179,4 +181,34 @@ TEST(NumberConversionTest, ToInt32)
     EXPECT_EQ(NumberConversion::toInt32(1LL << 40), minimum);
     EXPECT_EQ(NumberConversion::toInt32(-(1LL << 40)), minimum);
     EXPECT_EQ(NumberConversion::toInt32(std::numeric_limits<std::size_t>::max()), minimum);
+}
+
+// Elements that own memory, so that a move that loses one or a destruction
+// that misses one shows as a wrong value or a leak under the sanitizers.
+TEST(CompactVectorTest, KeepsItsElementsThroughGrowthAndShrinking)
+{
+    CompactVector<std::string> items;
+    std::vector<std::string> model;
+    for (int step = 0; step < 300; ++step) {
+        std::string item = std::string(40, 'a' + step % 26) + std::to_string(step);
+        if (step % 7 == 6) {
+            items.pop_back();
+            model.pop_back();
+        } else if (step % 50 == 49) {
+            items.resize(items.size() / 2);
+            model.resize(model.size() / 2);
+        } else if (step % 30 == 29) {
+            items.resize(items.size() + 3);
+            model.resize(model.size() + 3);
+        } else {
+            items.emplace_back(item);
+            model.push_back(item);
+        }
+        ASSERT_EQ(items.size(), model.size());
+        ASSERT_GE(items.capacity(), items.size());
+    }
+    EXPECT_TRUE(std::equal(items.begin(), items.end(), model.begin(), model.end()));
+    items.reserve(items.capacity() + 100);
+    EXPECT_TRUE(std::equal(items.begin(), items.end(), model.begin(), model.end()));
+    EXPECT_EQ(items.back(), model.back());
 }
