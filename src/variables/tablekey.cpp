@@ -4,15 +4,8 @@
 
 namespace OrvoInterpreter::Variables {
 
-TableKey::TableKey(std::string_view bytes) : storage(emptyStorage())
+void TableKey::holdLarge(std::string_view bytes)
 {
-    if (bytes.size() <= smallCapacity) {
-        if (!bytes.empty()) {
-            std::memcpy(storage.small, bytes.data(), bytes.size());
-        }
-        storage.small[smallCapacity] = static_cast<char>(smallTag | bytes.size());
-        return;
-    }
     char* const held = Helpers::PoolAllocator<char>().allocate(bytes.size());
     std::memcpy(held, bytes.data(), bytes.size());
     storage.large = Large{held, bytes.size()};

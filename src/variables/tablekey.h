@@ -14,7 +14,20 @@ class TableKey {
 public:
     static constexpr std::size_t smallCapacity = 15;
 
-    explicit TableKey(std::string_view bytes);
+    // Inline for the short keys of records, which need no memory of their own.
+    explicit TableKey(std::string_view bytes)
+    {
+        const std::size_t size = bytes.size();
+        if (size > smallCapacity) {
+            holdLarge(bytes);
+            return;
+        }
+        storage.large = Large{nullptr, 0};
+        for (std::size_t position = 0; position < size; ++position) {
+            storage.small[position] = bytes[position];
+        }
+        storage.small[smallCapacity] = static_cast<char>(smallTag | size);
+    }
     TableKey(const TableKey& other) : TableKey(other.view()) {}
     TableKey(TableKey&& other) noexcept : storage(other.storage) { other.storage = emptyStorage(); }
     TableKey& operator=(TableKey other) noexcept
@@ -70,6 +83,7 @@ private:
         return reinterpret_cast<const unsigned char*>(&storage)[smallCapacity];
     }
     bool isSmall() const { return (countByte() & smallTag) != 0; }
+    void holdLarge(std::string_view bytes);
     void release() noexcept;
     static bool sameBytes(const char* held, const char* key, std::size_t size)
     {
