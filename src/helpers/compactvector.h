@@ -23,7 +23,7 @@ public:
     ~CompactVector()
     {
         std::destroy_n(items, count);
-        PoolAllocator<T>().deallocate(items, room);
+        release(items, room);
     }
 
     std::size_t size() const { return count; }
@@ -51,7 +51,7 @@ public:
         T* const moved = allocator.allocate(wanted);
         std::uninitialized_move_n(items, count, moved);
         std::destroy_n(items, count);
-        allocator.deallocate(items, room);
+        release(items, room);
         items = moved;
         room = static_cast<std::uint32_t>(wanted);
     }
@@ -86,6 +86,14 @@ public:
     }
 
 private:
+    // Most vectors of small tables are still empty when they first grow.
+    static void release(T* memory, std::uint32_t size) noexcept
+    {
+        if (memory) {
+            PoolAllocator<T>().deallocate(memory, size);
+        }
+    }
+
     T* items = nullptr;
     std::uint32_t count = 0;
     std::uint32_t room = 0;

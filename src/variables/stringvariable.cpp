@@ -266,6 +266,9 @@ void StringVariable::join(Variable& other)
         held.grewBy(tail.size());
         return;
     }
+    if (held.appendSmall(tail)) {
+        return;
+    }
     std::string joined;
     joined.reserve(held.size() + tail.size());
     joined += text();

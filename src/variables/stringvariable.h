@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -165,6 +166,17 @@ private:
             return !isSmall() && shared.buffer->bytes.size() == shared.length ? shared.buffer.get() : nullptr;
         }
         void grewBy(std::size_t count) { shared.length += count; }
+        // Appends to a short text that has room for the tail; false, doing nothing, otherwise.
+        bool appendSmall(std::string_view tail)
+        {
+            const std::size_t size = this->size();
+            if (!isSmall() || size + tail.size() > smallCapacity) {
+                return false;
+            }
+            std::memcpy(small + size, tail.data(), tail.size());
+            small[smallCapacity] = static_cast<char>(smallTag | (size + tail.size()));
+            return true;
+        }
         void copy(std::string_view bytes);
         void take(std::string text);
         void share(const Bytes& other);
