@@ -6,7 +6,8 @@
 //
 // T keeps the count in a member `holders` (four bytes: every holder is a value
 // of some eighty bytes or more, so their number never reaches 2^32) that this
-// class alone changes, and is made in pooled memory by make.
+// class alone changes, and is made in pooled memory by make. A T whose size
+// varies makes itself, is adopted, and lets itself go by its static destroy.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +50,9 @@ public:
         }
     }
 
+    // An object that T made itself, with no holder yet.
+    static CountedPointer adopt(T* made) noexcept { return CountedPointer(made); }
+
     // Lets go first, so that whatever the last holder's release destroys
     // finds this pointer empty.
     void reset() noexcept
@@ -69,8 +73,12 @@ private:
     // to be inline where they are.
     [[gnu::noinline]] static void release(T* object) noexcept
     {
-        object->~T();
-        PoolAllocator<T>().deallocate(object, 1);
+        if constexpr (requires { T::destroy(object); }) {
+            T::destroy(object);
+        } else {
+            object->~T();
+            PoolAllocator<T>().deallocate(object, 1);
+        }
     }
     T* held = nullptr;
 };

@@ -2,10 +2,12 @@
 // refusals of the operations that a text does not support.
 #include "variables/stringvariable.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -118,7 +120,7 @@ void StringVariable::Bytes::copy(std::string_view bytes)
         return;
     }
     // Made before the old form goes: the bytes may be its own.
-    holdShared(Buffer::make(bytes), bytes.size());
+    holdShared(SharedText::make(bytes, {}, bytes.size()), bytes.size());
 }
 
 void StringVariable::Bytes::take(std::string text)
@@ -127,8 +129,14 @@ void StringVariable::Bytes::take(std::string text)
         holdSmall(text);
         return;
     }
+    // A big string keeps its own memory: copying it would hold it twice for a moment.
+    constexpr std::size_t bigText = 4096;
     const std::size_t size = text.size();
-    holdShared(Buffer::make(std::move(text)), size);
+    if (size >= bigText) {
+        holdShared(SharedText::keep(std::move(text)), size);
+        return;
+    }
+    holdShared(SharedText::make(text, {}, size), size);
 }
 
 void StringVariable::Bytes::share(const Bytes& other)
@@ -153,19 +161,59 @@ void StringVariable::Bytes::holdSmall(std::string_view bytes)
     std::memcpy(small, fresh, sizeof small);
 }
 
+void StringVariable::Bytes::join(std::string_view tail, std::size_t room)
+{
+    const std::size_t length = size() + tail.size();
+    holdShared(SharedText::make(view(), tail, room), length);
+}
+
+StringVariable::Buffer StringVariable::SharedText::make(std::string_view first, std::string_view second,
+                                                         std::size_t room)
+{
+    char* const memory = Helpers::PoolAllocator<char>().allocate(sizeof(SharedText) + room);
+    char* const start = memory + sizeof(SharedText);
+    if (!first.empty()) {
+        std::memcpy(start, first.data(), first.size());
+    }
+    if (!second.empty()) {
+        std::memcpy(start + first.size(), second.data(), second.size());
+    }
+    return Buffer::adopt(new (memory) SharedText(first.size() + second.size(), room, start));
+}
+
+StringVariable::Buffer StringVariable::SharedText::keep(std::string text)
+{
+    char* const memory = Helpers::PoolAllocator<char>().allocate(sizeof(SharedText) + sizeof(std::string));
+    auto* const held = new (memory + sizeof(SharedText)) std::string(std::move(text));
+    // No room: bytes past the string's size are not the text's to write.
+    return Buffer::adopt(new (memory) SharedText(held->size(), held->size(), held->data()));
+}
+
+void StringVariable::SharedText::destroy(SharedText* text) noexcept
+{
+    std::size_t total = sizeof(SharedText) + text->room;
+    if (text->kept()) {
+        total = sizeof(SharedText) + sizeof(std::string);
+        std::destroy_at(reinterpret_cast<std::string*>(text->payload()));
+    }
+    text->~SharedText();
+    Helpers::PoolAllocator<char>().deallocate(reinterpret_cast<char*>(text), total);
+}
+
+bool StringVariable::SharedText::append(std::string_view tail)
+{
+    if (room - used < tail.size()) {
+        return false;
+    }
+    std::memcpy(start + used, tail.data(), tail.size());
+    used += tail.size();
+    return true;
+}
+
 void StringVariable::Bytes::holdShared(Buffer buffer, std::size_t length)
 {
     drop();
     new (&shared) Shared{std::move(buffer), length};
-}
-
-const std::string& StringVariable::whole(std::string& copy) const
-{
-    if (const SharedText* buffer = held.ownEnd()) {
-        return buffer->bytes;
-    }
-    copy.assign(text());
-    return copy;
 }
 
 VariablePointer StringVariable::getValue()
@@ -190,9 +238,9 @@ void StringVariable::setValue(const VariablePointer&) {}
 // As std::stod reads it; 0 where it would throw.
 double StringVariable::toDouble()
 {
-    std::string copy;
+    const std::string copy(text());
     double parsed = 0.0;
-    DoubleVariable::readNumber(whole(copy).c_str(), parsed);
+    DoubleVariable::readNumber(copy.c_str(), parsed);
     return parsed;
 }
 
@@ -201,8 +249,8 @@ double StringVariable::toDouble()
 long long StringVariable::toInt()
 {
     long long parsed = 0;
-    std::string copy;
-    if (!readInteger(whole(copy).c_str(), parsed)) {
+    const std::string copy(text());
+    if (!readInteger(copy.c_str(), parsed)) {
         return 0;
     }
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(parsed));
@@ -256,24 +304,29 @@ VariablePointer StringVariable::add(const VariablePointer& other, const TokenPoi
 void StringVariable::join(Variable& other)
 {
     const std::string tail = other.toString();
-    if (tail.empty()) {
+    if (tail.empty() || held.appendSmall(tail)) {
         return;
     }
     // Bytes past this text's end belong to no other text only when the text
-    // runs to the buffer's end; then the join appends there and shares it.
+    // runs to the buffer's end; then the join appends there and shares it. A
+    // text that keeps growing so moves to a buffer of twice the room when the
+    // tail no longer fits, and leaves the old one to the texts that share it.
+    const std::size_t length = held.size() + tail.size();
     if (SharedText* buffer = held.ownEnd()) {
-        buffer->bytes.append(tail);
-        held.grewBy(tail.size());
+        if (buffer->append(tail)) {
+            held.grewBy(tail.size());
+            return;
+        }
+        held.join(tail, std::max(length, held.size() * 2));
         return;
     }
-    if (held.appendSmall(tail)) {
+    if (length <= Bytes::smallCapacity) {
+        std::string joined(text());
+        joined += tail;
+        held.copy(joined);
         return;
     }
-    std::string joined;
-    joined.reserve(held.size() + tail.size());
-    joined += text();
-    joined += tail;
-    assign(std::move(joined));
+    held.join(tail, length);
 }
 
 VariablePointer StringVariable::sub(const VariablePointer&, const TokenPointer&)

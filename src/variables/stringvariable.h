@@ -20,11 +20,33 @@ namespace OrvoInterpreter::Variables {
 
 class StringVariable final : public Variable {
 public:
-    // The bytes that texts share (see buffer).
-    struct SharedText {
-        explicit SharedText(std::string text) : bytes(std::move(text)) {}
-        explicit SharedText(std::string_view text) : bytes(text) {}
-        std::string bytes;
+    // The bytes that long texts share (see Bytes): how many are in use and how
+    // many fit, with the bytes themselves in the same block. A big string that
+    // a built-in made (a file read whole) is kept as it is instead, in the
+    // block's place for bytes, so that it is not copied; a join onto it moves
+    // the text to a block of its own.
+    class SharedText {
+    public:
+        // Holds first and then second, with room for at least `room` bytes.
+        static Helpers::CountedPointer<SharedText> make(std::string_view first, std::string_view second,
+                                                        std::size_t room);
+        static Helpers::CountedPointer<SharedText> keep(std::string text);
+        static void destroy(SharedText* text) noexcept;
+
+        const char* bytes() const { return start; }
+        std::size_t size() const { return used; }
+        // Appends where the tail fits in the room; false, doing nothing, otherwise.
+        bool append(std::string_view tail);
+
+    private:
+        friend class Helpers::CountedPointer<SharedText>;
+        SharedText(std::size_t used, std::size_t room, char* start) : used(used), room(room), start(start) {}
+        char* payload() { return reinterpret_cast<char*>(this) + sizeof(SharedText); }
+        bool kept() { return start != payload(); }
+
+        std::size_t used;
+        std::size_t room;
+        char* start;
         std::uint32_t holders = 0;
     };
     using Buffer = Helpers::CountedPointer<SharedText>;
@@ -157,13 +179,13 @@ private:
             if (isSmall()) {
                 return std::string_view(small, countByte() & ~smallTag);
             }
-            return std::string_view(shared.buffer->bytes.data(), shared.length);
+            return std::string_view(shared.buffer->bytes(), shared.length);
         }
         std::size_t size() const { return isSmall() ? countByte() & ~smallTag : shared.length; }
         // The buffer when the text runs to its end, so that a join may append there; else null.
         SharedText* ownEnd() const
         {
-            return !isSmall() && shared.buffer->bytes.size() == shared.length ? shared.buffer.get() : nullptr;
+            return !isSmall() && shared.buffer->size() == shared.length ? shared.buffer.get() : nullptr;
         }
         void grewBy(std::size_t count) { shared.length += count; }
         // Appends to a short text that has room for the tail; false, doing nothing, otherwise.
@@ -178,6 +200,8 @@ private:
             return true;
         }
         void copy(std::string_view bytes);
+        // The text followed by tail, in a buffer of its own with at least `room` bytes.
+        void join(std::string_view tail, std::size_t room);
         void take(std::string text);
         void share(const Bytes& other);
 
@@ -209,9 +233,6 @@ private:
     };
 
     std::string_view text() const { return held.view(); }
-    // The text as a whole string: the buffer itself when the text fills it,
-    // else copy filled with the text.
-    const std::string& whole(std::string& copy) const;
     void assign(std::string newText) { held.take(std::move(newText)); }
     // A new text that shares this one's bytes.
     VariablePointer shareBytes() const;
