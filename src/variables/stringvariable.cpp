@@ -320,12 +320,8 @@ void StringVariable::join(Variable& other)
         held.join(tail, std::max(length, held.size() * 2));
         return;
     }
-    if (length <= Bytes::smallCapacity) {
-        std::string joined(text());
-        joined += tail;
-        held.copy(joined);
-        return;
-    }
+    // A short text with no room for the tail, or a text that others' bytes
+    // follow in the buffer: the joined text is longer than a short one.
     held.join(tail, length);
 }
 

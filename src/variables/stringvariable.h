@@ -2,6 +2,7 @@
 // number when its own content is numeric) and gives single bytes by index.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cmath>
 #include <cstdint>
@@ -213,6 +214,7 @@ private:
         };
         static constexpr unsigned char smallTag = 0x80;
         static_assert(sizeof(Shared) == smallCapacity + 1);
+        static_assert(std::endian::native == std::endian::little, "a shared text's length ends in its last byte");
 
         // The last byte of the sixteen, read as bytes of whichever form is held.
         unsigned char countByte() const { return reinterpret_cast<const unsigned char*>(this)[smallCapacity]; }

@@ -2,6 +2,7 @@
 // fifteen of them in place, longer ones in memory of their own.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -44,7 +45,6 @@ public:
         }
         return std::string_view(storage.large.bytes, storage.large.size);
     }
-    operator std::string_view() const { return view(); }
     // Whether the key holds these bytes. A short key's count byte tells its form
     // and its length at once. A record's field names often share their length
     // and first letters ("vx", "vy"): the last byte tells most of them apart,
@@ -69,6 +69,7 @@ private:
         char small[smallCapacity + 1];
     };
     static_assert(sizeof(Large) == smallCapacity + 1);
+    static_assert(std::endian::native == std::endian::little, "a large key's size ends in its last byte");
     static constexpr unsigned char smallTag = 0x80;
 
     static Storage emptyStorage()
